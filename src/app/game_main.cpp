@@ -1,0 +1,148 @@
+// tinytrek: the game in a window. No options.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/sdl/services.h"
+
+using namespace tt;
+
+static std::string assetDir() {
+  // next to the executable first (an installed build), then the source tree
+  if (char* base = SDL_GetBasePath()) {
+    std::string p = std::string(base) + "assets";
+    SDL_free(base);
+    if (SDL_RWops* rw = SDL_RWFromFile((p + "/fonts/round.ttf").c_str(), "rb")) {
+      SDL_RWclose(rw);
+      return p;
+    }
+  }
+  return TT_ASSET_DIR;
+}
+
+int main(int, char**) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch taps once, not twice
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  Library lib;
+  if (!lib.load({assetDir()})) {
+    std::string msg;
+    for (auto& e : lib.errors()) {
+      std::fprintf(stderr, "%s\n", e.c_str());
+      if (msg.size() < 2000) msg += e + "\n";
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tiny Trek: broken assets", msg.c_str(), nullptr);
+    return 1;
+  }
+  SDL_Window* win = SDL_CreateWindow("Tiny Trek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1260, 795,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!win) {
+    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Renderer* sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sr) sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  if (!sr) {
+    std::fprintf(stderr, "cannot draw: %s\n", SDL_GetError());
+    return 1;
+  }
+  Renderer renderer(sr, lib);
+  int ow, oh;
+  SDL_GetRendererOutputSize(sr, &ow, &oh);
+  renderer.setOutputSize(ow, oh);
+
+  Engine engine(lib, uint32_t(SDL_GetTicks64() ^ SDL_GetPerformanceCounter()));
+  engine.sound = std::make_unique<SdlSound>();
+  engine.app = std::make_unique<SdlApp>();
+  engine.adverts = makeNoAdverts();
+  engine.memory = std::make_unique<SdlMemory>(&renderer);
+  engine.renderer = &renderer;
+  if (char* pref = SDL_GetPrefPath("TinyTrek", "tinytrek")) {
+    engine.storeDir = pref;
+    SDL_free(pref);
+  }
+  const char* rootName = lib.symbol("GameShell") ? "GameShell" : nullptr;
+  if (rootName) engine.start(rootName);
+
+  const bool phone = engine.app->platform() != Platform::Other;
+  const double frameMs = 1000.0 / Engine::kFps;
+  Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
+  double acc = 0;
+  bool running = true;
+  auto toStage = [&](int wx, int wy, float& x, float& y) {
+    int w, h;
+    SDL_GetWindowSize(win, &w, &h);
+    x = wx * Engine::kStageW / std::max(1, w);
+    y = wy * Engine::kStageH / std::max(1, h);
+  };
+  while (running && !engine.app->exited()) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      float x, y;
+      switch (ev.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+          toStage(ev.button.x, ev.button.y, x, y);
+          engine.press(x, y);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (ev.button.which == SDL_TOUCH_MOUSEID) break;
+          toStage(ev.button.x, ev.button.y, x, y);
+          engine.release(x, y);
+          break;
+        case SDL_MOUSEMOTION:
+          if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+          toStage(ev.motion.x, ev.motion.y, x, y);
+          engine.move(x, y);
+          break;
+        case SDL_FINGERDOWN: engine.press(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
+        case SDL_FINGERUP: engine.release(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
+        case SDL_FINGERMOTION: engine.move(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
+        case SDL_KEYDOWN:
+          if (ev.key.repeat) break;
+          if ((phone && ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK) ||
+              (!phone && ev.key.keysym.scancode == SDL_SCANCODE_ESCAPE))
+            engine.backKey();
+          break;
+        case SDL_APP_WILLENTERBACKGROUND: engine.setPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: engine.setPaused(false); last = SDL_GetPerformanceCounter(); break;
+        case SDL_WINDOWEVENT:
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            SDL_GetRendererOutputSize(sr, &ow, &oh);
+            renderer.setOutputSize(ow, oh);
+          }
+          break;
+      }
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    acc += double(now - last) * 1000.0 / double(freq);
+    last = now;
+    if (acc > 250) acc = frameMs;  // after a stall, do not race to catch up
+    bool ticked = false;
+    while (acc >= frameMs) {
+      engine.tick();
+      acc -= frameMs;
+      ticked = true;
+    }
+    if (ticked) {
+      renderer.draw(engine);
+      SDL_RenderPresent(sr);
+    }
+    double wait = frameMs - acc;
+    if (wait > 1) SDL_Delay(Uint32(wait - 0.5));
+  }
+  engine.clear();
+  SDL_DestroyRenderer(sr);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return 0;
+}

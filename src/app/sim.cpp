@@ -1,0 +1,398 @@
+#include "sim.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "platform/geometry.h"
+#include "platform/headless/services.h"
+#include "platform/render.h"
+
+namespace fs = std::filesystem;
+
+namespace tt {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+bool number(const std::string& s, double& v) {
+  if (s.empty()) return false;
+  char* end;
+  v = std::strtod(s.c_str(), &end);
+  return *end == 0;
+}
+
+std::string join(const std::vector<std::string>& v) {
+  if (v.empty()) return "none";
+  std::string s;
+  for (auto& x : v) s += (s.empty() ? "" : " ") + x;
+  return s;
+}
+
+}  // namespace
+
+Sim::Sim(SimOptions o) : o_(std::move(o)) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (o_.assets.empty()) o_.assets.push_back(TT_ASSET_DIR);
+  lib_.fontDirs.push_back(std::string(TT_ASSET_DIR) + "/fonts");
+  loaded_ = lib_.load(o_.assets);
+  engine_ = std::make_unique<Engine>(lib_, o_.seed);
+  auto snd = std::make_unique<HeadlessSound>();
+  engine_->sound = std::move(snd);
+  engine_->app = std::make_unique<HeadlessApp>(o_.os, o_.lang);
+  engine_->adverts = o_.fakeAds ? makeFakeAdverts() : makeNoAdverts();
+  engine_->memory = std::make_unique<HeadlessMemory>();
+  engine_->onContentError = [](const std::string& m) { std::cerr << "content error: " << m << "\n"; };
+  if (o_.store.empty()) {
+    tmpStore_ = (fs::temp_directory_path() / ("tinytrek-sim-" + std::to_string(getpid()))).string();
+    fs::remove_all(tmpStore_);
+    o_.store = tmpStore_;
+  }
+  engine_->storeDir = o_.store;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, o_.shotW, o_.shotH, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdlr_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (sdlr_) {
+    renderer_ = std::make_unique<Renderer>(sdlr_, lib_);
+    renderer_->setOutputSize(o_.shotW, o_.shotH);
+    engine_->renderer = renderer_.get();
+  }
+}
+
+Sim::~Sim() {
+  engine_->clear();
+  renderer_.reset();
+  if (sdlr_) SDL_DestroyRenderer(sdlr_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (!tmpStore_.empty()) fs::remove_all(tmpStore_);
+}
+
+std::vector<std::string> Sim::check() const {
+  auto out = lib_.errors();
+  for (auto& m : lib_.checkScripts()) out.push_back(m);
+  return out;
+}
+
+bool Sim::start() {
+  if (!loaded_) return false;
+  return engine_->start(o_.root).alive();
+}
+
+void Sim::frames(int n) {
+  for (int i = 0; i < n; ++i) engine_->tick();
+}
+
+Clip& Sim::resolve(const std::string& path) {
+  std::string p = trim(path);
+  Clip* c = &engine_->root();
+  if (p == "root" || p.empty()) return *c;
+  std::string rest = p;
+  if (p == "scene" || p.rfind("scene.", 0) == 0) {
+    c = engine_->sceneOf ? &engine_->sceneOf() : &Clip::absent();
+    rest = p.size() > 5 ? p.substr(6) : "";
+  }
+  return rest.empty() ? *c : c->path(rest);
+}
+
+namespace {
+
+struct Shape {
+  Mat m;
+  float x0, y0, x1, y1;
+  const HitShape* hit = nullptr;
+  Art* art = nullptr;
+};
+
+void collect(Clip& c, const Mat& pm, std::vector<Shape>& out) {
+  if (!c.visible()) return;
+  Mat m = pm * Mat::of(c.transform());
+  if (c.art()) out.push_back({m, c.art()->vx, c.art()->vy, c.art()->vx + c.art()->vw, c.art()->vy + c.art()->vh, nullptr, c.art()});
+  else if (c.symbol() && c.symbol()->hit.kind != HitShape::None) {
+    Shape s{m};
+    c.symbol()->hit.bounds(s.x0, s.y0, s.x1, s.y1);
+    s.hit = &c.symbol()->hit;
+    out.push_back(s);
+  }
+  for (auto& k : c.children()) collect(*k, m, out);
+}
+
+Mat worldOf(const Clip& c) {
+  std::vector<const Clip*> chain;
+  for (const Clip* p = &c; p; p = p->parentPtr()) chain.push_back(p);
+  Mat m;
+  for (size_t i = chain.size(); i-- > 0;) m = m * Mat::of(chain[i]->transform());
+  return m;
+}
+
+}  // namespace
+
+bool Sim::tap(const std::string& path, std::string& why) {
+  Clip& c = resolve(path);
+  if (!c.alive()) return why = "no clip at " + path, false;
+  if (!c.onDisplay()) return why = path + " is not on the display", false;
+  for (const Clip* p = &c; p; p = p->parentPtr())
+    if (!p->visible()) return why = path + " is hidden", false;
+  std::vector<Shape> shapes;
+  Mat pm = c.parentPtr() ? worldOf(c.parent()) : Mat{};
+  collect(c, pm, shapes);
+  if (shapes.empty()) return why = path + " has nothing that can be tapped", false;
+  // the middle of each shape first, then a grid over it
+  std::vector<std::pair<float, float>> pts;
+  for (auto& s : shapes) {
+    for (int gy = 0; gy <= 8; ++gy)
+      for (int gx = 0; gx <= 8; ++gx) {
+        float u = gx == 0 ? 0.5f : (gx - 0.5f) / 8, v = gy == 0 ? 0.5f : (gy - 0.5f) / 8;
+        if ((gx == 0) != (gy == 0)) continue;
+        float lx = s.x0 + (s.x1 - s.x0) * u, ly = s.y0 + (s.y1 - s.y0) * v;
+        if (s.hit && !s.hit->contains(lx, ly)) continue;
+        if (s.art && !s.art->contains(lx, ly)) continue;
+        float wx, wy;
+        s.m.apply(lx, ly, wx, wy);
+        if (wx < 0 || wy < 0 || wx >= Engine::kStageW || wy >= Engine::kStageH) continue;
+        pts.emplace_back(wx, wy);
+      }
+  }
+  for (auto [x, y] : pts) {
+    auto r = engine_->hitTest(x, y);
+    for (Clip* t = r.target; t; t = t->parentPtr())
+      if (t == &c) {
+        engine_->press(x, y);
+        engine_->release(x, y);
+        frames(1);
+        return true;
+      }
+  }
+  if (!pts.empty()) {
+    auto r = engine_->hitTest(pts[0].first, pts[0].second);
+    why = "no point of " + path + " reaches it: " + (r.target ? r.target->pathName() : "nothing") + " takes the tap";
+  } else why = "no point of " + path + " is on the stage";
+  return false;
+}
+
+std::string Sim::query(const std::string& qin, bool& ok) {
+  ok = true;
+  std::string q = trim(qin), head = q, arg;
+  auto sp = q.find(' ');
+  if (sp != std::string::npos) {
+    head = q.substr(0, sp);
+    arg = trim(q.substr(sp + 1));
+  }
+  Engine& e = *engine_;
+  if (head == "scene") {
+    Clip& s = e.sceneOf ? e.sceneOf() : Clip::absent();
+    return s.alive() ? s.symbolName() : "none";
+  }
+  if (head == "frame") return std::to_string(resolve(arg).alive() ? resolve(arg).currentFrame() : 0);
+  if (head == "label") return resolve(arg).alive() ? resolve(arg).currentLabel() : "none";
+  if (head == "playing") return resolve(arg).isPlaying() ? "true" : "false";
+  if (head == "visible") return resolve(arg).alive() && resolve(arg).visible() ? "true" : "false";
+  if (head == "exists") return resolve(arg).alive() ? "true" : "false";
+  if (head == "field") {
+    auto s2 = arg.rfind(' ');
+    if (s2 == std::string::npos) return ok = false, "field needs PATH NAME";
+    Clip& c = resolve(arg.substr(0, s2));
+    if (!c.alive()) return "none";
+    return c.get(arg.substr(s2 + 1)).text();
+  }
+  if (head == "sounds") return join(e.sound->playing());
+  if (head == "started") {  // how many times a sound was started
+    auto* hs = dynamic_cast<HeadlessSound*>(e.sound.get());
+    return std::to_string(hs ? std::count(hs->started.begin(), hs->started.end(), arg) : 0);
+  }
+  if (head == "stopall") {
+    auto* hs = dynamic_cast<HeadlessSound*>(e.sound.get());
+    return std::to_string(hs ? hs->stopAllCount : 0);
+  }
+  if (head == "log") {
+    double n;
+    if (!number(arg, n)) return ok = false, "log needs a line number";
+    int i = int(n);
+    return i >= 1 && i <= int(e.traceLines().size()) ? e.traceLines()[i - 1] : "none";
+  }
+  if (head == "loglines") return std::to_string(e.traceLines().size());
+  if (head == "prompts") return std::to_string(e.alerts().size());
+  if (head == "advert") return e.adverts && e.adverts->showing() ? "true" : "false";
+  if (head == "exited") return e.app->exited() ? "true" : "false";
+  if (head == "links") return join(e.app->linksOpened());
+  if (head == "errors") return std::to_string(e.contentErrors().size());
+  if (head == "time") return Value(e.now()).text();
+  if (head == "collections") return std::to_string(e.memory->collections);
+  auto it = e.queries.find(head);
+  if (it != e.queries.end()) return it->second().text();
+  ok = false;
+  return "unknown query \"" + head + "\"";
+}
+
+bool Sim::eval(const std::string& expr, std::string& actual, bool& ok) {
+  static const char* ops[] = {"==", "!=", "<=", ">=", "<", ">"};
+  std::string x = trim(expr);
+  size_t best = std::string::npos;
+  std::string op;
+  for (const char* o : ops) {
+    size_t p = x.find(std::string(" ") + o + " ");
+    if (p != std::string::npos && (best == std::string::npos || p < best || (p == best && std::string(o).size() > op.size()))) {
+      best = p;
+      op = o;
+    }
+  }
+  if (best == std::string::npos) {  // a bare query must read true
+    actual = query(x, ok);
+    return ok && actual == "true";
+  }
+  std::string lhs = x.substr(0, best), rhs = trim(x.substr(best + op.size() + 2));
+  actual = query(lhs, ok);
+  if (!ok) return false;
+  double a, b;
+  if (number(actual, a) && number(rhs, b)) {
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    return a >= b;
+  }
+  if (op == "==") return actual == rhs;
+  if (op == "!=") return actual != rhs;
+  ok = false;
+  actual = "cannot order \"" + actual + "\" and \"" + rhs + "\"";
+  return false;
+}
+
+bool Sim::shot(const std::string& file) {
+  if (!renderer_) return false;
+  renderer_->draw(*engine_);
+  SDL_RenderPresent(sdlr_);
+  return IMG_SavePNG(surface_, file.c_str()) == 0;
+}
+
+void Sim::dump(std::ostream& out) {
+  std::function<void(const Clip&, int)> rec = [&](const Clip& c, int depth) {
+    if (c.isArt()) return;
+    out << std::string(depth * 2, ' ') << (c.name().empty() ? "-" : c.name()) << " [" << c.symbolName() << "] "
+        << c.currentFrame() << "/" << c.totalFrames() << (c.isPlaying() ? " playing" : " stopped")
+        << (c.visible() ? "" : " hidden") << "\n";
+    for (auto& k : c.children()) rec(*k, depth + 1);
+  };
+  rec(engine_->root(), 0);
+}
+
+bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
+  std::string line = trim(raw);
+  auto hash = line.find('#');
+  if (hash == 0) return true;
+  if (line.empty()) return true;
+  std::string cmd = line, arg;
+  auto sp = line.find(' ');
+  if (sp != std::string::npos) {
+    cmd = line.substr(0, sp);
+    arg = trim(line.substr(sp + 1));
+  }
+  double n;
+  if (cmd == "frames") {
+    if (!number(arg, n) || n < 0) return why = "frames needs a count", false;
+    frames(int(n));
+    return true;
+  }
+  if (cmd == "ms") {
+    if (!number(arg, n) || n < 0) return why = "ms needs a number", false;
+    double target = engine_->now() + n;
+    while (engine_->now() + 1e-6 < target) engine_->tick();
+    return true;
+  }
+  if (cmd == "until") {
+    std::string expr = arg;
+    int limit = 20000;
+    auto w = arg.rfind(" within ");
+    if (w != std::string::npos && number(trim(arg.substr(w + 8)), n)) {
+      limit = int(n);
+      expr = arg.substr(0, w);
+    }
+    std::string actual;
+    bool ok;
+    for (int i = 0; i <= limit; ++i) {
+      if (eval(expr, actual, ok)) return true;
+      if (!ok) return why = expr + ": " + actual, false;
+      if (i < limit) engine_->tick();
+    }
+    return why = "until " + expr + ": still " + actual + " after " + std::to_string(limit) + " frames", false;
+  }
+  if (cmd == "tap") return tap(arg, why);
+  if (cmd == "press" || cmd == "move" || cmd == "release") {
+    std::istringstream ss(arg);
+    float x, y;
+    if (!(ss >> x >> y)) return why = cmd + " needs X Y", false;
+    if (cmd == "press") engine_->press(x, y);
+    else if (cmd == "move") engine_->move(x, y);
+    else engine_->release(x, y);
+    frames(1);
+    return true;
+  }
+  if (cmd == "key") {
+    if (arg == "back") engine_->backKey();
+    else if (arg != "other") return why = "key back | key other", false;
+    frames(1);
+    return true;
+  }
+  if (cmd == "dialog") {
+    if (engine_->alerts().empty()) return why = "no prompt is open", false;
+    if (arg != "1" && arg != "2") return why = "dialog 1 | dialog 2", false;
+    engine_->pressAlertButton(arg == "1" ? 1 : 2);
+    return true;
+  }
+  if (cmd == "ad") {
+    if (!o_.fakeAds) return why = "ad needs --ads fake", false;
+    if (arg == "close") {
+      if (!engine_->adverts->showing()) return why = "no advert is showing", false;
+      engine_->adverts->close();
+    } else if (arg == "fail") engine_->adverts->failNext();
+    else return why = "ad close | ad fail", false;
+    return true;
+  }
+  if (cmd == "expect") {
+    std::string actual;
+    bool ok;
+    if (eval(arg, actual, ok)) return true;
+    return why = "expect " + arg + ": actual " + actual, false;
+  }
+  if (cmd == "print") {
+    bool ok;
+    out << query(arg, ok) << "\n";
+    return ok || (why = query(arg, ok), false);
+  }
+  if (cmd == "dump") {
+    dump(out);
+    return true;
+  }
+  if (cmd == "shot") {
+    if (arg.empty()) return why = "shot needs a file name", false;
+    if (!shot(arg)) return why = "cannot write " + arg, false;
+    return true;
+  }
+  return why = "unknown command \"" + cmd + "\"", false;
+}
+
+int Sim::run(std::istream& in, const std::string& name, std::ostream& out, std::ostream& err) {
+  std::string line;
+  int no = 0;
+  while (std::getline(in, line)) {
+    ++no;
+    std::string why;
+    if (!command(line, why, out)) {
+      err << name << ":" << no << ": " << trim(line) << "\n  " << why << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tt

@@ -1,0 +1,69 @@
+// tinytrek-sim: the game headless, driven by a script, on virtual time.
+#include <SDL.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "sim.h"
+
+using namespace tt;
+
+static int usage() {
+  std::cerr << "usage: tinytrek-sim [--script FILE] [--store DIR] [--seed N] [--lang CODE]\n"
+               "                    [--os android|ios|other] [--ads none|fake] [--check]\n"
+               "                    [--assets DIR]... [--root SYMBOL]\n";
+  return 2;
+}
+
+int main(int argc, char** argv) {
+  SimOptions o;
+  std::string script;
+  bool check = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&](std::string& v) { if (i + 1 >= argc) return false; v = argv[++i]; return true; };
+    std::string v;
+    if (a == "--check") check = true;
+    else if (a == "--script" && next(v)) script = v;
+    else if (a == "--store" && next(v)) o.store = v;
+    else if (a == "--seed" && next(v)) o.seed = uint32_t(std::strtoul(v.c_str(), nullptr, 10));
+    else if (a == "--lang" && next(v)) o.lang = v;
+    else if (a == "--os" && next(v)) {
+      if (v == "android") o.os = Platform::Android;
+      else if (v == "ios") o.os = Platform::IOS;
+      else if (v == "other") o.os = Platform::Other;
+      else return usage();
+    } else if (a == "--ads" && next(v)) {
+      if (v != "none" && v != "fake") return usage();
+      o.fakeAds = v == "fake";
+    } else if (a == "--assets" && next(v)) o.assets.push_back(v);
+    else if (a == "--root" && next(v)) o.root = v;
+    else return usage();
+  }
+  Sim sim(o);
+  if (check) {
+    auto faults = sim.check();
+    for (auto& f : faults) std::cout << f << "\n";
+    if (faults.empty()) std::cout << "check: " << sim.library().symbols().size() << " symbols, "
+                                  << sim.library().arts().size() << " pictures, " << sim.library().sounds().size()
+                                  << " sounds: all good\n";
+    return faults.empty() ? 0 : 1;
+  }
+  if (!sim.loaded()) {
+    for (auto& e : sim.loadErrors()) std::cerr << e << "\n";
+    std::cerr << "the assets are broken: not starting\n";
+    return 1;
+  }
+  if (!sim.start()) {
+    std::cerr << "cannot start " << o.root << "\n";
+    return 1;
+  }
+  if (script.empty()) return sim.run(std::cin, "stdin", std::cout, std::cerr);
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "cannot read " << script << "\n";
+    return 1;
+  }
+  return sim.run(in, script, std::cout, std::cerr);
+}

@@ -1,0 +1,588 @@
+#include "assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace tt {
+
+std::string artFile(const std::string& root, const std::string& name) {
+  auto slash = name.find('/');
+  if (slash == std::string::npos) return "";
+  return root + "/" + name.substr(0, slash) + "/art/" + name.substr(slash + 1) + ".svg";
+}
+std::string soundFile(const std::string& root, const std::string& name) {
+  auto slash = name.find('/');
+  if (slash == std::string::npos) return "";
+  return root + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".wav";
+}
+
+namespace {
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+// Names are plain: letters, digits, _ - and one slash between area and name. No way out of assets/.
+bool plainName(const std::string& n) {
+  static const std::regex re("[A-Za-z0-9_\\-]+/[A-Za-z0-9_\\-]+");
+  return std::regex_match(n, re);
+}
+
+double wavSeconds(const std::string& data) {
+  if (data.size() < 12 || data.compare(0, 4, "RIFF") || data.compare(8, 4, "WAVE")) return -1;
+  size_t p = 12;
+  unsigned rate = 0, block = 0;
+  while (p + 8 <= data.size()) {
+    std::string id = data.substr(p, 4);
+    uint32_t len;
+    std::memcpy(&len, data.data() + p + 4, 4);
+    if (id == "fmt " && p + 8 + 16 <= data.size()) {
+      std::memcpy(&rate, data.data() + p + 12, 4);
+      uint16_t b;
+      std::memcpy(&b, data.data() + p + 20, 2);
+      block = b;
+    } else if (id == "data") {
+      if (!rate || !block) return -1;
+      uint64_t n = std::min<uint64_t>(len, data.size() - p - 8);
+      return double(n / block) / rate;
+    }
+    p += 8 + len + (len & 1);
+  }
+  return -1;
+}
+
+}  // namespace
+
+// --- art ---
+
+SDL_Surface* Art::rasterize(float scale) const {
+  int w = std::max(1, int(std::ceil(vw * scale))), h = std::max(1, int(std::ceil(vh * scale)));
+  SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!s) return nullptr;
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = c;
+  }
+  return s;
+}
+
+bool Art::contains(float lx, float ly) {
+  if (lx < vx || ly < vy || lx >= vx + vw || ly >= vy + vh) return false;
+  if (!maskBuilt) {
+    maskBuilt = true;
+    float scale = std::min(1.f, 512.f / std::max(vw, vh));
+    if (SDL_Surface* s = rasterize(scale)) {
+      mw = s->w;
+      mh = s->h;
+      mask.assign(size_t(mw) * mh, 0);
+      SDL_LockSurface(s);
+      for (int y = 0; y < mh; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < mw; ++x) mask[size_t(y) * mw + x] = (row[x] >> 24) > 16;
+      }
+      SDL_UnlockSurface(s);
+      SDL_FreeSurface(s);
+    }
+  }
+  if (mask.empty()) return true;
+  int mx = std::clamp(int((lx - vx) / vw * mw), 0, mw - 1);
+  int my = std::clamp(int((ly - vy) / vh * mh), 0, mh - 1);
+  return mask[size_t(my) * mw + mx] != 0;
+}
+
+Art* Library::loadArt(const std::string& name, const std::string& where) {
+  auto it = arts_.find(name);
+  if (it != arts_.end()) return it->second.get();
+  if (!plainName(name)) {
+    error(where + ": art \"" + name + "\" is not a plain area/name");
+    return nullptr;
+  }
+  std::string path;
+  for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
+    if (fs::exists(artFile(*r, name))) { path = artFile(*r, name); break; }
+  if (path.empty()) {
+    error(where + ": art \"" + name + "\" not found (" + artFile(roots_.back(), name) + ")");
+    return nullptr;
+  }
+  auto a = std::make_unique<Art>();
+  a->name = name;
+  a->path = path;
+  if (!readFile(path, a->data) || a->data.find("<svg") == std::string::npos) {
+    error(where + ": art \"" + name + "\": " + path + " is not an SVG file");
+    return nullptr;
+  }
+  static const std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)");
+  std::smatch m;
+  if (std::regex_search(a->data, m, vb)) {
+    a->vx = std::stof(m[1]);
+    a->vy = std::stof(m[2]);
+    a->vw = std::stof(m[3]);
+    a->vh = std::stof(m[4]);
+  }
+  if (!(a->vw > 0 && a->vh > 0)) {
+    error(where + ": art \"" + name + "\": " + path + " has no usable viewBox");
+    return nullptr;
+  }
+  SDL_Surface* probe = a->rasterize(4.f / std::max(a->vw, a->vh));
+  if (!probe) {
+    error(where + ": art \"" + name + "\": " + path + " cannot be parsed: " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_FreeSurface(probe);
+  Art* raw = a.get();
+  arts_[name] = std::move(a);
+  return raw;
+}
+
+Art* Library::art(const std::string& name) {
+  auto it = arts_.find(name);
+  return it == arts_.end() ? nullptr : it->second.get();
+}
+
+Sound* Library::loadSound(const std::string& name, const std::string& where) {
+  auto it = sounds_.find(name);
+  if (it != sounds_.end()) return it->second.get();
+  if (!plainName(name)) {
+    error(where + ": sound \"" + name + "\" is not a plain area/name");
+    return nullptr;
+  }
+  std::string path;
+  for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
+    if (fs::exists(soundFile(*r, name))) { path = soundFile(*r, name); break; }
+  std::string data;
+  if (path.empty() || !readFile(path, data)) {
+    error(where + ": sound \"" + name + "\" not found (" + soundFile(roots_.back(), name) + ")");
+    return nullptr;
+  }
+  double secs = wavSeconds(data);
+  if (secs < 0) {
+    error(where + ": sound \"" + name + "\": " + path + " is not a PCM WAV file");
+    return nullptr;
+  }
+  auto s = std::make_unique<Sound>();
+  s->name = name;
+  s->path = path;
+  s->seconds = secs;
+  Sound* raw = s.get();
+  sounds_[name] = std::move(s);
+  return raw;
+}
+
+Sound* Library::sound(const std::string& name) {
+  auto it = sounds_.find(name);
+  return it == sounds_.end() ? nullptr : it->second.get();
+}
+
+std::string Library::fontPath(const std::string& font) const {
+  for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
+    for (const char* ext : {".ttf", ".otf"}) {
+      std::string p = *r + "/fonts/" + font + ext;
+      if (fs::exists(p)) return p;
+    }
+  for (auto& d : fontDirs)
+    for (const char* ext : {".ttf", ".otf"})
+      if (fs::exists(d + "/" + font + ext)) return d + "/" + font + ext;
+  return "";
+}
+
+const Symbol* Library::symbol(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : it->second.get();
+}
+
+// --- symbols ---
+
+namespace {
+
+struct Ctx {
+  std::string where;
+  std::vector<std::string>& errors;
+  bool ok = true;
+  void fail(const std::string& field, const std::string& msg) {
+    errors.push_back(where + ": " + field + ": " + msg);
+    ok = false;
+  }
+};
+
+bool getInt(Ctx& c, const json& j, const char* key, const std::string& field, int& out, bool required) {
+  if (!j.contains(key)) {
+    if (required) c.fail(field + key, "missing");
+    return false;
+  }
+  const json& v = j[key];
+  if (!v.is_number_integer()) {
+    c.fail(field + key, "must be a whole number");
+    return false;
+  }
+  out = v.get<int>();
+  return true;
+}
+
+bool getFloat(Ctx& c, const json& j, const char* key, const std::string& field, float& out) {
+  if (!j.contains(key)) return false;
+  if (!j[key].is_number()) {
+    c.fail(field + key, "must be a number");
+    return false;
+  }
+  out = j[key].get<float>();
+  if (!std::isfinite(out)) c.fail(field + key, "must be finite");
+  return true;
+}
+
+unsigned parseColor(const std::string& s, bool& ok) {
+  ok = false;
+  if (s.size() != 7 && s.size() != 9) return 0;
+  if (s[0] != '#') return 0;
+  for (size_t i = 1; i < s.size(); ++i)
+    if (!isxdigit(static_cast<unsigned char>(s[i]))) return 0;
+  unsigned v = std::stoul(s.substr(1), nullptr, 16);
+  ok = true;
+  return s.size() == 7 ? (v << 8 | 0xff) : v;
+}
+
+void parseKeys(Ctx& c, const json& arr, Span& span, const std::string& field) {
+  if (!arr.is_array()) return c.fail(field, "must be a list of keys");
+  Key prev;
+  prev.f = span.from;
+  static const std::set<std::string> known = {"f", "x", "y", "sx", "sy", "r", "a", "ease", "s"};
+  for (size_t i = 0; i < arr.size(); ++i) {
+    std::string kf = field + "[" + std::to_string(i) + "].";
+    const json& k = arr[i];
+    if (!k.is_object()) {
+      c.fail(kf, "a key must be an object");
+      continue;
+    }
+    for (auto& [name, v] : k.items())
+      if (!known.count(name)) c.fail(kf + name, "unknown field");
+    Key key = prev;
+    key.ease = 0;
+    if (!getInt(c, k, "f", kf, key.f, true)) continue;
+    if (key.f < span.from || key.f > span.to)
+      c.fail(kf + "f", "key frame " + std::to_string(key.f) + " is outside its span " + std::to_string(span.from) +
+                           ".." + std::to_string(span.to));
+    if (!span.keys.empty() && key.f <= span.keys.back().f) c.fail(kf + "f", "key frames must increase");
+    getFloat(c, k, "x", kf, key.x);
+    getFloat(c, k, "y", kf, key.y);
+    float s;
+    if (getFloat(c, k, "s", kf, s)) key.sx = key.sy = s;
+    getFloat(c, k, "sx", kf, key.sx);
+    getFloat(c, k, "sy", kf, key.sy);
+    getFloat(c, k, "r", kf, key.r);
+    getFloat(c, k, "a", kf, key.a);
+    getInt(c, k, "ease", kf, key.ease, false);
+    span.keys.push_back(key);
+    prev = key;
+  }
+}
+
+void parseHit(Ctx& c, const json& h, HitShape& hit) {
+  if (!h.is_object() || h.size() != 1) return c.fail("hit", "must be one of {rect|ellipse|polygon: [numbers]}");
+  auto [kind, v] = *h.items().begin();
+  if (!v.is_array()) return c.fail("hit." + kind, "must be a list of numbers");
+  for (auto& n : v) {
+    if (!n.is_number()) return c.fail("hit." + kind, "must be a list of numbers");
+    hit.v.push_back(n.get<float>());
+  }
+  if (kind == "rect" && hit.v.size() == 4 && hit.v[2] > 0 && hit.v[3] > 0) hit.kind = HitShape::Rect;
+  else if (kind == "ellipse" && hit.v.size() == 4 && hit.v[2] > 0 && hit.v[3] > 0) hit.kind = HitShape::Ellipse;
+  else if (kind == "polygon" && hit.v.size() >= 6 && hit.v.size() % 2 == 0) hit.kind = HitShape::Polygon;
+  else c.fail("hit." + kind, "rect and ellipse take 4 numbers (sizes > 0), polygon at least 3 points");
+}
+
+}  // namespace
+
+void Library::loadFile(const std::string& root, const std::string& file) {
+  std::string text;
+  if (!readFile(file, text)) return error(fs::relative(file, root).string() + ": cannot be read");
+  loadText(root, file, text);
+}
+
+void Library::loadText(const std::string& root, const std::string& file, const std::string& text) {
+  std::string rel = fs::path(file).lexically_relative(root).string();
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    // say where: parse again with exceptions for the position
+    try {
+      json again = json::parse(text);
+      (void)again;
+    } catch (const json::parse_error& e) {
+      return error(rel + ": malformed JSON: " + e.what());
+    }
+    return error(rel + ": malformed JSON");
+  }
+  if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
+    return error(rel + ": must be an object with \"symbols\": {name: symbol}");
+  static const std::set<std::string> knownSym = {"frames", "labels", "layers", "sounds", "hit", "text", "doc"};
+  for (auto& [name, j] : doc["symbols"].items()) {
+    Ctx c{rel + ": symbol \"" + name + "\"", errors_};
+    if (symbols_.count(name)) {
+      c.fail("name", "defined twice (also in " + symbols_[name]->file + ")");
+      continue;
+    }
+    if (!j.is_object()) {
+      c.fail("symbol", "must be an object");
+      continue;
+    }
+    for (auto& [k, v] : j.items())
+      if (!knownSym.count(k)) c.fail(k, "unknown field");
+    auto s = std::make_unique<Symbol>();
+    s->name = name;
+    s->file = rel;
+    getInt(c, j, "frames", "", s->frames, false);
+    if (s->frames < 1 || s->frames > 100000) {
+      c.fail("frames", "must be 1..100000");
+      s->frames = 1;
+    }
+    if (j.contains("labels")) {
+      if (!j["labels"].is_object()) c.fail("labels", "must be an object {label: frame}");
+      else
+        for (auto& [l, f] : j["labels"].items()) {
+          if (!f.is_number_integer()) c.fail("labels." + l, "must be a frame number");
+          else if (f.get<int>() < 1 || f.get<int>() > s->frames)
+            c.fail("labels." + l, "frame " + std::to_string(f.get<int>()) + " is past the last frame " +
+                                      std::to_string(s->frames));
+          else s->labels[l] = f.get<int>();
+        }
+    }
+    if (j.contains("layers")) {
+      if (!j["layers"].is_array()) c.fail("layers", "must be a list of layers");
+      else
+        for (size_t li = 0; li < j["layers"].size(); ++li) {
+          const json& lj = j["layers"][li];
+          std::string lf = "layers[" + std::to_string(li) + "]";
+          s->layers.emplace_back();
+          if (!lj.is_array()) {
+            c.fail(lf, "a layer must be a list of spans");
+            continue;
+          }
+          for (size_t si = 0; si < lj.size(); ++si) {
+            const json& sj = lj[si];
+            std::string sf = lf + "[" + std::to_string(si) + "].";
+            static const std::set<std::string> knownSpan = {"from", "to", "child", "symbol", "art", "keys"};
+            if (!sj.is_object()) {
+              c.fail(sf, "a span must be an object");
+              continue;
+            }
+            for (auto& [k, v] : sj.items())
+              if (!knownSpan.count(k)) c.fail(sf + k, "unknown field");
+            Span sp;
+            getInt(c, sj, "from", sf, sp.from, true);
+            sp.to = sp.from;
+            getInt(c, sj, "to", sf, sp.to, false);
+            if (sp.from < 1 || sp.to < sp.from || sp.to > s->frames) {
+              c.fail(sf + "from", "span " + std::to_string(sp.from) + ".." + std::to_string(sp.to) +
+                                      " is not within frames 1.." + std::to_string(s->frames));
+              continue;
+            }
+            if (sj.contains("child")) {
+              if (!sj["child"].is_string()) c.fail(sf + "child", "must be a name");
+              else sp.child = sj["child"];
+            }
+            bool hasSym = sj.contains("symbol") && sj["symbol"].is_string();
+            bool hasArt = sj.contains("art") && sj["art"].is_string();
+            if (hasSym == hasArt) {
+              c.fail(sf + "symbol", "a span has exactly one of \"symbol\" or \"art\" (a text)");
+              continue;
+            }
+            if (hasSym) sp.symbolName = sj["symbol"];
+            else sp.art = loadArt(sj["art"], c.where + ": " + sf + "art");
+            if (sj.contains("keys")) parseKeys(c, sj["keys"], sp, sf + "keys");
+            if (sp.keys.empty()) {
+              Key k;
+              k.f = sp.from;
+              sp.keys.push_back(k);
+            }
+            for (auto& other : s->layers.back())
+              if (sp.from <= other.to && other.from <= sp.to) {
+                c.fail(sf + "from", "span " + std::to_string(sp.from) + ".." + std::to_string(sp.to) +
+                                        " overlaps span " + std::to_string(other.from) + ".." +
+                                        std::to_string(other.to) + " on the same layer");
+                break;
+              }
+            s->layers.back().push_back(std::move(sp));
+          }
+        }
+    }
+    if (j.contains("sounds")) {
+      if (!j["sounds"].is_object()) c.fail("sounds", "must be an object {frame: sound or [sounds]}");
+      else
+        for (auto& [f, v] : j["sounds"].items()) {
+          int fr = std::atoi(f.c_str());
+          if (fr < 1 || fr > s->frames || std::to_string(fr) != f) {
+            c.fail("sounds." + f, "not a frame of the symbol");
+            continue;
+          }
+          std::vector<std::string> names;
+          if (v.is_string()) names.push_back(v);
+          else if (v.is_array())
+            for (auto& n : v)
+              if (n.is_string()) names.push_back(n);
+          if (names.empty()) c.fail("sounds." + f, "must name a sound");
+          for (auto& n : names) {
+            Sound* snd = loadSound(n, c.where + ": sounds." + f);
+            if (snd) s->sounds[fr].push_back(snd);
+            s->soundNames[fr].push_back(n);
+          }
+        }
+    }
+    if (j.contains("hit")) parseHit(c, j["hit"], s->hit);
+    if (j.contains("text")) {
+      const json& t = j["text"];
+      TextSpec ts;
+      if (!t.is_object()) c.fail("text", "must be an object");
+      else {
+        if (t.contains("font")) ts.font = t.value("font", ts.font);
+        getFloat(c, t, "size", "text.", ts.size);
+        getFloat(c, t, "w", "text.", ts.w);
+        if (t.contains("value")) ts.value = t.value("value", "");
+        if (t.contains("align")) ts.align = t.value("align", "center");
+        if (t.contains("color")) {
+          bool ok;
+          ts.color = parseColor(t.value("color", ""), ok);
+          if (!ok) c.fail("text.color", "must be #rrggbb or #rrggbbaa");
+        }
+        if (fontPath(ts.font).empty()) c.fail("text.font", "font \"" + ts.font + "\" not found in fonts/");
+      }
+      s->text = ts;
+    }
+    symbols_[name] = std::move(s);
+  }
+}
+
+void Library::resolve() {
+  for (auto& [name, s] : symbols_) {
+    for (size_t li = 0; li < s->layers.size(); ++li)
+      for (size_t si = 0; si < s->layers[li].size(); ++si) {
+        Span& sp = s->layers[li][si];
+        if (sp.symbolName.empty()) continue;
+        sp.symbol = symbol(sp.symbolName);
+        if (!sp.symbol)
+          error(s->file + ": symbol \"" + name + "\": layers[" + std::to_string(li) + "][" + std::to_string(si) +
+                "].symbol: unknown symbol \"" + sp.symbolName + "\"");
+      }
+    s->active.assign(s->frames + 1, {});
+    for (size_t li = 0; li < s->layers.size(); ++li)
+      for (size_t si = 0; si < s->layers[li].size(); ++si) {
+        const Span& sp = s->layers[li][si];
+        if (sp.symbolName.empty() ? !sp.art : !sp.symbol) continue;
+        for (int f = sp.from; f <= sp.to; ++f) s->active[f].emplace_back(int(li), int(si));
+      }
+  }
+  // a symbol that contains itself would never finish building
+  std::map<const Symbol*, int> state;
+  std::function<bool(const Symbol*, std::vector<std::string>&)> visit = [&](const Symbol* s, std::vector<std::string>& trail) {
+    int& st = state[s];
+    if (st == 2) return false;
+    trail.push_back(s->name);
+    if (st == 1) return true;
+    st = 1;
+    for (auto& layer : s->layers)
+      for (auto& sp : layer)
+        if (sp.symbol && visit(sp.symbol, trail)) return true;
+    st = 2;
+    trail.pop_back();
+    return false;
+  };
+  for (auto& [name, s] : symbols_) {
+    std::vector<std::string> trail;
+    if (visit(s.get(), trail)) {
+      std::string t;
+      for (auto& n : trail) t += (t.empty() ? "" : " > ") + n;
+      error(s->file + ": symbol \"" + name + "\": layers: contains itself (" + t + ")");
+      for (auto& layer : s->layers)
+        for (auto& sp : layer) sp.symbol = nullptr;  // break the loop so nothing builds forever
+      for (auto& a : s->active) a.erase(std::remove_if(a.begin(), a.end(), [&](auto p) {
+        return !s->layers[p.first][p.second].art; }), a.end());
+    }
+  }
+}
+
+bool Library::loadString(const std::string& text, const std::string& fileName, const std::string& root) {
+  if (roots_.empty() || roots_.back() != root) roots_.push_back(root);
+  std::string path = root + "/" + fileName;
+  loadText(root, path, text);
+  resolve();
+  return errors_.empty();
+}
+
+bool Library::load(const std::vector<std::string>& folders) {
+  for (auto& f : folders) {
+    std::error_code ec;
+    if (!fs::is_directory(f, ec)) {
+      error(f + ": asset folder not found");
+      continue;
+    }
+    roots_.push_back(fs::canonical(f).string());
+  }
+  if (roots_.empty()) return false;
+  for (auto& root : roots_) {
+    std::vector<std::string> files;
+    for (auto& e : fs::recursive_directory_iterator(root))
+      if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) loadFile(root, f);
+  }
+  resolve();
+  return errors_.empty();
+}
+
+std::vector<std::string> Library::checkScripts() const {
+  std::vector<std::string> out;
+  for (auto& [name, info] : classRegistry()) {
+    const Symbol* s = symbol(name);
+    if (!s) {
+      out.push_back("class " + name + ": no symbol \"" + name + "\" in the assets");
+      continue;
+    }
+    for (auto& l : info.needs.labels)
+      if (!s->label(l)) out.push_back(s->file + ": symbol \"" + name + "\": labels: script needs label \"" + l + "\"");
+    if (info.needs.minFrames > s->frames)
+      out.push_back(s->file + ": symbol \"" + name + "\": frames: script has a cue on frame " +
+                    std::to_string(info.needs.minFrames) + " but the symbol has " + std::to_string(s->frames));
+    for (auto& path : info.needs.children) {
+      const Symbol* cur = s;
+      size_t i = 0;
+      bool ok = true;
+      while (ok && i <= path.size()) {
+        size_t j = path.find('.', i);
+        if (j == std::string::npos) j = path.size();
+        std::string part = path.substr(i, j - i);
+        const Symbol* next = nullptr;
+        for (auto& layer : cur->layers)
+          for (auto& sp : layer)
+            if (sp.child == part && sp.symbol) next = sp.symbol;
+        if (!next) ok = false;
+        else cur = next;
+        i = j + 1;
+      }
+      if (!ok) out.push_back(s->file + ": symbol \"" + name + "\": layers: script needs child \"" + path + "\"");
+    }
+  }
+  return out;
+}
+
+}  // namespace tt

@@ -1,0 +1,68 @@
+#pragma once
+// The asset library: symbols from JSON, SVG art, sounds, fonts. Loading checks everything it can
+// and names the file, the symbol and the field of every fault.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services.h"
+#include "symbol.h"
+
+struct SDL_Surface;
+
+namespace tt {
+
+struct Art {
+  std::string name, path;
+  float vx = 0, vy = 0, vw = 1, vh = 1;  // the viewBox: local coordinates of the picture
+  std::string data;                      // the SVG text
+  // hit mask at one cell per stage unit, made on first use
+  std::vector<unsigned char> mask;
+  int mw = 0, mh = 0;
+  bool maskBuilt = false;
+  bool contains(float lx, float ly);
+  // A picture of the art at `scale` pixels per unit (the caller frees it); nullptr on failure.
+  SDL_Surface* rasterize(float scale) const;
+};
+
+class Library {
+public:
+  // Loads every *.json below each folder (later folders may use earlier folders' symbols).
+  // Fonts are looked up in <folder>/fonts of every folder given.
+  bool load(const std::vector<std::string>& folders);
+  // One file's text, as if it stood at root/fileName (tests).
+  bool loadString(const std::string& text, const std::string& fileName, const std::string& root = ".");
+  std::vector<std::string> fontDirs;  // further folders holding fonts (looked at after the asset folders)
+  const std::vector<std::string>& errors() const { return errors_; }
+  const Symbol* symbol(const std::string& name) const;
+  Art* art(const std::string& name);
+  Sound* sound(const std::string& name);
+  std::string fontPath(const std::string& font) const;
+  const std::map<std::string, std::unique_ptr<Symbol>>& symbols() const { return symbols_; }
+  const std::map<std::string, std::unique_ptr<Art>>& arts() const { return arts_; }
+  const std::map<std::string, std::unique_ptr<Sound>>& sounds() const { return sounds_; }
+  // Checks the scripted classes' needs against their symbols; returns the mismatches.
+  std::vector<std::string> checkScripts() const;
+
+private:
+  void loadFile(const std::string& root, const std::string& file);
+  void loadText(const std::string& root, const std::string& file, const std::string& text);
+  void resolve();
+  Art* loadArt(const std::string& name, const std::string& where);
+  Sound* loadSound(const std::string& name, const std::string& where);
+  void error(const std::string& msg) { errors_.push_back(msg); }
+
+  std::vector<std::string> roots_;
+  std::map<std::string, std::unique_ptr<Symbol>> symbols_;
+  std::map<std::string, std::unique_ptr<Art>> arts_;
+  std::map<std::string, std::unique_ptr<Sound>> sounds_;
+  std::vector<std::string> errors_;
+};
+
+// Reads an art name "area/name" as <root>/area/art/name.svg, a sound "area/name" as
+// <root>/area/sounds/name.wav.
+std::string artFile(const std::string& root, const std::string& name);
+std::string soundFile(const std::string& root, const std::string& name);
+
+}  // namespace tt

@@ -1,0 +1,201 @@
+#pragma once
+// The clip runtime: live instances of symbols, their frames, children, cues and handlers.
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "symbol.h"
+#include "value.h"
+
+namespace tt {
+
+class Engine;
+class Clip;
+
+// A handle that reads as absent once its clip is gone (removed or freed).
+class Ref {
+public:
+  Ref() = default;
+  Ref(const std::shared_ptr<Clip>& c) : w_(c) {}
+  Clip* operator->() const { return &get(); }
+  Clip& operator*() const { return get(); }
+  Clip& get() const;
+  bool alive() const;
+  explicit operator bool() const { return alive(); }
+  bool operator==(const Ref& o) const { return !w_.owner_before(o.w_) && !o.w_.owner_before(w_); }
+  void reset() { w_.reset(); }
+
+private:
+  std::weak_ptr<Clip> w_;
+};
+
+// What a scripted class needs of its symbol; checked by `tinytrek-sim --check`.
+struct Needs {
+  std::vector<std::string> labels;
+  std::vector<std::string> children;  // dot paths below the clip, e.g. "head.mouth"
+  int minFrames = 0;                  // the last frame that carries a cue
+};
+
+class Clip : public std::enable_shared_from_this<Clip> {
+public:
+  Clip();
+  virtual ~Clip();
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+  // --- timeline ---
+  int currentFrame() const { return frame_; }
+  int totalFrames() const;
+  bool isPlaying() const { return playing_; }
+  const std::string& currentLabel() const;  // the label on the current frame or ""
+  int labelFrame(const std::string& label) const;  // 0 when unknown
+  void play();
+  void stop();
+  void gotoAndPlay(int frame);
+  void gotoAndPlay(const std::string& label);
+  void gotoAndStop(int frame);
+  void gotoAndStop(const std::string& label);
+  void nextFrame();
+  void prevFrame();
+
+  // --- tree ---
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const Symbol* symbol() const { return sym_; }
+  const std::string& symbolName() const;
+  Clip& child(const std::string& name) const;     // the absent clip when there is none
+  Clip& path(const std::string& dotted) const;    // "a.b.c"; "parent" steps up
+  Clip& parent() const;
+  Clip& ancestor(int levels) const;               // 1 = parent
+  Clip& root() const;
+  Ref ref() { return alive() ? Ref(shared_from_this()) : Ref(); }
+  bool alive() const { return alive_; }           // false: absent, removed, or the absent clip itself
+  bool onDisplay() const;                         // reaches the engine's root
+  const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
+  int numChildren() const { return int(children_.size()); }
+  // Adds a clip made by script on top of the others; the timeline never removes it.
+  Clip& addChild(const std::shared_ptr<Clip>& c);
+  void removeChild(Clip& c);
+  void removeSelf();
+  void toTop();                                   // moves this clip to the top of its parent
+  std::string pathName() const;                   // "scene.baby.babyin" style, for messages
+  bool isArt() const { return art_ != nullptr; }
+  Art* art() const { return art_; }
+
+  // --- display ---
+  float x() const { return t_.x; }
+  float y() const { return t_.y; }
+  float scaleX() const { return t_.sx; }
+  float scaleY() const { return t_.sy; }
+  float rotation() const { return t_.r; }
+  float alpha() const { return t_.a; }
+  void setX(float v);
+  void setY(float v);
+  void setScaleX(float v);
+  void setScaleY(float v);
+  void setScale(float v) { setScaleX(v); setScaleY(v); }
+  void setRotation(float deg);                    // kept in -180..180
+  void setAlpha(float v);
+  bool visible() const { return visible_; }
+  void setVisible(bool v);
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
+  bool mouseEnabled() const { return mouseEnabled_; }
+  bool mouseChildren() const { return mouseChildren_; }
+  void setMouseEnabled(bool v) { if (alive_) mouseEnabled_ = v; }
+  void setMouseChildren(bool v) { if (alive_) mouseChildren_ = v; }
+  const Transform& transform() const { return t_; }
+  bool isText() const { return isText_; }
+  const std::string& text() const { return text_; }
+  void setText(const std::string& s);
+  uint64_t textVersion() const { return textVersion_; }
+
+  // --- flags (fields) ---
+  Value get(const std::string& name) const;
+  void set(const std::string& name, const Value& v);
+  const std::unordered_map<std::string, Value>& fields() const { return fields_; }
+
+  // --- handlers on this clip (mouse-down), identified by owner and a key ---
+  template <class T>
+  void onPress(T* owner, void (T::*fn)()) {
+    addHandler(owner, keyOf(fn), [owner, fn] { (owner->*fn)(); });
+  }
+  void onPress(Clip* owner, const std::string& key, std::function<void()> fn) {
+    addHandler(owner, "s:" + key, std::move(fn));
+  }
+  template <class T>
+  void offPress(T* owner, void (T::*fn)()) { removeHandler(owner, keyOf(fn)); }
+  bool hasHandlers() const { return !handlers_.empty(); }
+
+  // A callback once per display frame while this clip is on the display (until removed).
+  int onEnterFrame(std::function<void()> fn);
+  void offEnterFrame(int id);
+
+  // Creates a clip from a library symbol by name, through the class registry.
+  std::shared_ptr<Clip> create(const std::string& symbolName) const;
+  Engine& engine() const;
+  double random() const;                  // uniform [0, 1)
+  int randomInt(int lo, int hi) const;    // uniform whole number lo..hi
+  void stopAllSounds() const;
+
+  // --- for the runtime ---
+  void init(Engine* e, const Symbol* s);
+  void initArt(Engine* e, Art* a);
+  void runCue();
+  static Clip& absent();
+  uint64_t arrivedTick = ~0ull;
+  uint64_t cueGen = 0;
+  int spanKey = -1;                       // layer << 16 | span, or -1 for clips added by script
+  int overridden = 0;                     // transform properties taken over by script (bits)
+  void setTransformFromTimeline(const Transform& t);
+  void advance(uint64_t tick);            // rule (c) of the tick, recursive
+  struct Handler { std::weak_ptr<Clip> owner; const Clip* ownerPtr; std::string key; std::function<void()> fn; };
+  const std::vector<Handler>& handlers() const { return handlers_; }
+  void markRemoved();
+  Clip* parentPtr() const { return parent_; }
+
+protected:
+  // Frame cues: scripts register them in their constructor, by frame number.
+  void cue(int frame, std::function<void()> fn);
+  virtual void onRemoved() {}
+
+private:
+  template <class F>
+  static std::string keyOf(F fn) {
+    std::string k(sizeof(fn), '\0');
+    std::memcpy(k.data(), &fn, sizeof(fn));
+    return "m:" + k;
+  }
+  void addHandler(Clip* owner, std::string key, std::function<void()> fn);
+  void removeHandler(Clip* owner, const std::string& key);
+  void gotoFrame(int frame, bool play);
+  void arrive(int frame);                  // set frame, rebuild children, queue the cue
+  void reconcile();
+  void queueCue();
+  void playFrameSounds();
+
+  Engine* eng_ = nullptr;
+  const Symbol* sym_ = nullptr;
+  Art* art_ = nullptr;
+  Clip* parent_ = nullptr;
+  std::vector<std::shared_ptr<Clip>> children_;
+  std::string name_;
+  int frame_ = 1;
+  bool playing_ = true;
+  bool alive_ = true;
+  bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
+  bool isText_ = false;
+  Transform t_;
+  std::string text_;
+  uint64_t textVersion_ = 0;
+  std::unordered_map<std::string, Value> fields_;
+  std::vector<std::pair<int, std::function<void()>>> cues_;
+  std::vector<Handler> handlers_;
+  friend class Engine;
+};
+
+}  // namespace tt

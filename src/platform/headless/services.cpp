@@ -1,0 +1,31 @@
+#include "services.h"
+
+#include <algorithm>
+
+namespace tt {
+
+void HeadlessSound::play(Sound& s, const Clip* owner) {
+  started.push_back(s.name);
+  playing_.push_back({s.name, owner, s.seconds * 1000});
+}
+
+void HeadlessSound::stopOwner(const Clip* owner) {
+  playing_.erase(std::remove_if(playing_.begin(), playing_.end(), [&](auto& p) { return p.owner == owner; }),
+                 playing_.end());
+}
+
+void HeadlessSound::update(double nowMs) {
+  double dt = nowMs - last_;
+  last_ = nowMs;
+  if (paused_) return;
+  for (auto& p : playing_) p.left -= dt;
+  playing_.erase(std::remove_if(playing_.begin(), playing_.end(), [](auto& p) { return p.left <= 0; }), playing_.end());
+}
+
+std::vector<std::string> HeadlessSound::playing() const {
+  std::vector<std::string> out;
+  for (auto& p : playing_) out.push_back(p.name);
+  return out;
+}
+
+}  // namespace tt

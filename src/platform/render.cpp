@@ -1,0 +1,207 @@
+#include "render.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "assets.h"
+#include "engine.h"
+#include "geometry.h"
+
+namespace tt {
+
+void alertButtonRect(int which, float& x, float& y, float& w, float& h);
+
+Renderer::Renderer(SDL_Renderer* r, Library& lib) : r_(r), lib_(lib) {
+  if (!TTF_WasInit()) TTF_Init();
+}
+
+Renderer::~Renderer() {
+  for (auto& [k, t] : tex_) SDL_DestroyTexture(t.t);
+  for (auto& [k, t] : text_) SDL_DestroyTexture(t.t);
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+void Renderer::setOutputSize(int w, int h) {
+  outW_ = std::max(1, w);
+  outH_ = std::max(1, h);
+  sx_ = outW_ / Engine::kStageW;
+  sy_ = outH_ / Engine::kStageH;
+  // rasterise at the display scale, in quarter steps, so a resize does not re-rasterise for nothing
+  float s = std::max(sx_, sy_);
+  int bucket = std::max(1, int(std::ceil(s * 4)));
+  if (bucket / 4.f != rasterScale_) rasterScale_ = bucket / 4.f;
+}
+
+SDL_Texture* Renderer::texture(Art* a) {
+  int bucket = int(rasterScale_ * 4);
+  auto key = std::make_pair(a, bucket);
+  auto it = tex_.find(key);
+  if (it != tex_.end()) {
+    it->second.used = frame_;
+    return it->second.t;
+  }
+  SDL_Texture* t = nullptr;
+  int w = 0, h = 0;
+  if (SDL_Surface* s = a->rasterize(rasterScale_)) {
+    t = SDL_CreateTextureFromSurface(r_, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  }
+  tex_[key] = {t, w, h, frame_};
+  return t;
+}
+
+void Renderer::prewarm() {
+  for (auto& [name, a] : lib_.arts()) texture(a.get());
+}
+
+int Renderer::dropUnused() {
+  int n = 0;
+  for (auto it = tex_.begin(); it != tex_.end();)
+    if (it->second.used + 1 < frame_) {
+      if (it->second.t) SDL_DestroyTexture(it->second.t);
+      it = tex_.erase(it);
+      ++n;
+    } else ++it;
+  for (auto it = text_.begin(); it != text_.end();)
+    if (it->second.used + 1 < frame_) {
+      if (it->second.t) SDL_DestroyTexture(it->second.t);
+      it = text_.erase(it);
+      ++n;
+    } else ++it;
+  return n;
+}
+
+TTF_Font* Renderer::font(const std::string& name, int px) {
+  auto key = std::make_pair(name, px);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  std::string path = lib_.fontPath(name);
+  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+  fonts_[key] = f;
+  return f;
+}
+
+SDL_Texture* Renderer::textTexture(const std::string& fontName, float size, unsigned color, const std::string& text,
+                                   int& w, int& h) {
+  int px = std::max(4, int(std::lround(size * rasterScale_)));
+  std::string key = fontName + "|" + std::to_string(px) + "|" + std::to_string(color) + "|" + text;
+  auto it = text_.find(key);
+  if (it != text_.end()) {
+    it->second.used = frame_;
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.t;
+  }
+  SDL_Texture* t = nullptr;
+  w = h = 0;
+  if (TTF_Font* f = font(fontName, px); f && !text.empty()) {
+    SDL_Color c{Uint8(color >> 24), Uint8(color >> 16), Uint8(color >> 8), Uint8(color)};
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c)) {
+      t = SDL_CreateTextureFromSurface(r_, s);
+      w = s->w;
+      h = s->h;
+      SDL_FreeSurface(s);
+    }
+  }
+  text_[key] = {t, w, h, frame_};
+  return t;
+}
+
+void Renderer::drawQuad(SDL_Texture* t, const Mat& m, float x, float y, float w, float h, float alpha) {
+  float px[4] = {x, x + w, x + w, x}, py[4] = {y, y, y + h, y + h};
+  float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+  SDL_Vertex vx[4];
+  Uint8 a = Uint8(std::clamp(alpha, 0.f, 1.f) * 255 + 0.5f);
+  for (int i = 0; i < 4; ++i) {
+    float ox, oy;
+    m.apply(px[i], py[i], ox, oy);
+    vx[i].position = {ox * sx_, oy * sy_};
+    vx[i].color = {255, 255, 255, a};
+    vx[i].tex_coord = {u[i], v[i]};
+  }
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, t, vx, 4, idx, 6);
+  ++drawCalls_;
+}
+
+void Renderer::drawClip(Clip& c, const Mat& pm, float pa) {
+  if (!c.visible()) return;
+  float alpha = pa * c.alpha();
+  if (alpha <= 0.002f) return;
+  Mat m = pm * Mat::of(c.transform());
+  if (Art* a = c.art()) {
+    if (SDL_Texture* t = texture(a)) drawQuad(t, m, a->vx, a->vy, a->vw, a->vh, alpha);
+    return;
+  }
+  if (c.isText() && c.symbol() && c.symbol()->text && !c.text().empty()) {
+    const TextSpec& ts = *c.symbol()->text;
+    int w, h;
+    if (SDL_Texture* t = textTexture(ts.font, ts.size, ts.color, c.text(), w, h)) {
+      float tw = w / rasterScale_, th = h / rasterScale_;
+      float x0 = ts.align == "left" ? 0 : ts.align == "right" ? -tw : -tw / 2;
+      drawQuad(t, m, x0, 0, tw, th, alpha);
+    }
+  }
+  for (auto& k : c.children()) drawClip(*k, m, alpha);
+}
+
+void Renderer::drawAlerts(Engine& e) {
+  if (e.alerts().empty()) return;
+  Mat id;
+  const float cx = Engine::kStageW / 2, cy = Engine::kStageH / 2;
+  // dim what lies behind, once for the stack
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, 20, 12, 24, 110);
+  SDL_RenderFillRect(r_, nullptr);
+  ++drawCalls_;
+  Art* panel = lib_.art("shell/dialog_panel");
+  Art* button = lib_.art("shell/dialog_button");
+  const Alert& a = e.alerts().back();
+  Mat pm{1, 0, 0, 1, cx, cy};
+  if (panel && texture(panel)) drawQuad(texture(panel), pm, panel->vx, panel->vy, panel->vw, panel->vh, 1);
+  else {
+    SDL_FRect r{(cx - 230) * sx_, (cy - 120) * sy_, 460 * sx_, 240 * sy_};
+    SDL_SetRenderDrawColor(r_, 255, 246, 230, 255);
+    SDL_RenderFillRectF(r_, &r);
+    ++drawCalls_;
+  }
+  auto text = [&](const std::string& s, float size, unsigned color, float x, float y) {
+    int w, h;
+    if (SDL_Texture* t = textTexture("cjk", size, color, s, w, h)) {
+      float tw = w / rasterScale_, th = h / rasterScale_;
+      drawQuad(t, id, x - tw / 2, y - th / 2, tw, th, 1);
+    }
+  };
+  text(a.title, 26, 0x4a2e1fff, cx, cy - 78);
+  text(a.message, 24, 0x4a2e1fff, cx, cy - 22);
+  for (int b = 1; b <= 2; ++b) {
+    float bx, by, bw, bh;
+    alertButtonRect(b, bx, by, bw, bh);
+    Mat bm{1, 0, 0, 1, bx + bw / 2, by + bh / 2};
+    if (button && texture(button)) drawQuad(texture(button), bm, button->vx, button->vy, button->vw, button->vh, 1);
+    else {
+      SDL_FRect r{bx * sx_, by * sy_, bw * sx_, bh * sy_};
+      SDL_SetRenderDrawColor(r_, 127, 209, 185, 255);
+      SDL_RenderFillRectF(r_, &r);
+      ++drawCalls_;
+    }
+    text(b == 1 ? a.button1 : a.button2, 24, 0x4a2e1fff, bx + bw / 2, by + bh / 2);
+  }
+}
+
+void Renderer::draw(Engine& e) {
+  ++frame_;
+  drawCalls_ = 0;
+  SDL_SetRenderDrawColor(r_, 250, 240, 225, 255);
+  SDL_RenderClear(r_);
+  Mat id;
+  if (e.root().alive()) drawClip(e.root(), id, 1);
+  drawAlerts(e);
+}
+
+}  // namespace tt

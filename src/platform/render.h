@@ -1,0 +1,58 @@
+#pragma once
+// Draws the display list with SDL_Renderer: full affine transforms through SDL_RenderGeometry,
+// alpha per draw. The same code draws into a software renderer headless.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace tt {
+
+class Engine;
+class Clip;
+class Library;
+struct Art;
+struct Mat;
+
+class Renderer {
+public:
+  // Draws into `r`, whose output is `outW` x `outH` pixels; the stage is stretched to fill it.
+  Renderer(SDL_Renderer* r, Library& lib);
+  ~Renderer();
+  void setOutputSize(int w, int h);
+  void draw(Engine& e);
+  int drawCalls() const { return drawCalls_; }
+  // Rasterises every art of the library ahead, so no tap waits for it.
+  void prewarm();
+  // Drops textures not drawn since the last call (memory clearance).
+  int dropUnused();
+  size_t textureCount() const { return tex_.size(); }
+  SDL_Renderer* sdl() const { return r_; }
+  float scale() const { return rasterScale_; }
+
+private:
+  SDL_Texture* texture(Art* a);
+  SDL_Texture* textTexture(const std::string& font, float size, unsigned color, const std::string& text, int& w, int& h);
+  void drawClip(Clip& c, const Mat& m, float alpha);
+  void drawQuad(SDL_Texture* t, const Mat& m, float x, float y, float w, float h, float alpha);
+  void drawAlerts(Engine& e);
+  TTF_Font* font(const std::string& name, int px);
+
+  SDL_Renderer* r_;
+  Library& lib_;
+  int outW_ = 840, outH_ = 530;
+  float sx_ = 1, sy_ = 1, rasterScale_ = 1;
+  struct Tex { SDL_Texture* t; int w, h; uint64_t used; };
+  std::map<std::pair<Art*, int>, Tex> tex_;
+  std::unordered_map<std::string, Tex> text_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  uint64_t frame_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace tt

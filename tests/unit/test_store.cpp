@@ -1,0 +1,220 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kName = "tofli_v1_5";
+
+class StoreTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "tt_store_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    root = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root, ec);
+  }
+
+  static void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  static std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  // Files in `dir` whose names start with `prefix`.
+  static std::vector<fs::path> filesStarting(const fs::path& dir, const std::string& prefix) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+    return out;
+  }
+
+  fs::path root;
+};
+
+TEST_F(StoreTest, RoundTripAcrossOpens) {
+  std::string dir = (root / "saves" / "deep").string();  // created on flush
+  auto s = tt::Store::open(dir, kName);
+  ASSERT_TRUE(s);
+  s->set("levelCompleted", 7);
+  s->set("levelCompleted", 8);
+  ASSERT_TRUE(s->flush()) << s->lastError();
+  EXPECT_EQ(s->lastError(), "");
+  EXPECT_EQ(s->path(), dir + "/tofli_v1_5.json");
+
+  auto again = tt::Store::open(dir, kName);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->get("levelCompleted"), 8);
+  EXPECT_TRUE(again->get("other").is_null());
+  EXPECT_FALSE(fs::exists(dir + "/tofli_v1_5.json.tmp"));
+}
+
+TEST_F(StoreTest, MissingFileIsEmptyAndNothingWrittenUntilFlush) {
+  std::string dir = (root / "fresh").string();
+  auto s = tt::Store::open(dir, kName);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->get("levelCompleted").is_null());
+  EXPECT_FALSE(s->onDisk());
+  EXPECT_EQ(s->lastError(), "");
+  s->set("levelCompleted", 1);
+  EXPECT_FALSE(s->onDisk());
+  EXPECT_FALSE(fs::exists(dir));
+  ASSERT_TRUE(s->flush());
+  EXPECT_TRUE(s->onDisk());
+}
+
+TEST_F(StoreTest, DamagedFileReadsEmptyAndIsKeptAside) {
+  const std::vector<std::string> cases = {
+      std::string("\x00\xff\x13garbage", 10),
+      R"({"levelCompleted": 4)",
+      "[1, 2, 3]",
+      "",
+  };
+  fs::path file = root / "tofli_v1_5.json";
+  for (const auto& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    fs::remove_all(root);
+    fs::create_directory(root);
+    writeFile(file, bytes);
+
+    auto s = tt::Store::open(root.string(), kName);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->get("levelCompleted").is_null());
+    EXPECT_FALSE(s->onDisk());
+    EXPECT_NE(s->lastError(), "");
+    auto aside = filesStarting(root, "tofli_v1_5.json.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), bytes);
+
+    // A second damage (same second, most likely) must not clobber the first one kept aside.
+    writeFile(file, "oops");
+    ASSERT_TRUE(tt::Store::open(root.string(), kName));
+    aside = filesStarting(root, "tofli_v1_5.json.damaged-");
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(readFile(aside[0]), readFile(aside[1]));
+  }
+}
+
+TEST_F(StoreTest, BadNamesRefused) {
+  for (std::string bad : {"", ".", "..", "a/b", "../up", "/abs", "with space", "t\xc3\xb6", "x\\y"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(tt::Store::open(root.string(), bad), nullptr);
+  }
+  for (std::string good : {"tofli_v1_5", "a.b-c_D9", "...x"}) {
+    SCOPED_TRACE(good);
+    EXPECT_NE(tt::Store::open(root.string(), good), nullptr);
+  }
+  EXPECT_TRUE(fs::is_empty(root));
+}
+
+TEST_F(StoreTest, ReadOnlyFolderFailsAndKeepsOldFile) {
+  auto s = tt::Store::open(root.string(), kName);
+  s->set("levelCompleted", 3);
+  ASSERT_TRUE(s->flush());
+  std::string before = readFile(s->path());
+
+  ASSERT_EQ(chmod(root.c_str(), 0500), 0);
+  {
+    fs::path probe = root / "probe";
+    if (std::ofstream(probe).good()) {
+      fs::remove(probe);
+      GTEST_SKIP() << "running as root: a read-only folder still takes writes";
+    }
+  }
+  s->set("levelCompleted", 4);
+  EXPECT_FALSE(s->flush());
+  EXPECT_NE(s->lastError(), "");
+  EXPECT_EQ(s->get("levelCompleted"), 4);  // memory keeps what was set
+  EXPECT_EQ(readFile(s->path()), before);
+  EXPECT_FALSE(fs::exists(s->path() + ".tmp"));
+}
+
+TEST_F(StoreTest, FolderThatIsAFileFailsCleanly) {
+  writeFile(root / "notadir", "x");
+  for (auto dir : {root / "notadir", root / "notadir" / "deeper"}) {
+    SCOPED_TRACE(dir.string());
+    auto s = tt::Store::open(dir.string(), kName);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->get("levelCompleted").is_null());
+    s->set("levelCompleted", 2);
+    EXPECT_FALSE(s->flush());
+    EXPECT_NE(s->lastError(), "");
+    EXPECT_FALSE(s->onDisk());
+  }
+  EXPECT_EQ(readFile(root / "notadir"), "x");
+}
+
+// Kill a saving child at random moments: the file on disk must always be whole and hold
+// either the last value the child confirmed or the one it was busy writing.
+TEST_F(StoreTest, CrashDuringFlushNeverBreaksTheSave) {
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> delayUs(200, 4000);
+  long known = 0;  // last value seen on disk
+  int rounds = 0, advanced = 0;
+  auto start = std::chrono::steady_clock::now();
+
+  for (; rounds < 250; ++rounds) {
+    int pipeFd[2];
+    ASSERT_EQ(pipe(pipeFd), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(pipeFd[0]);
+      auto s = tt::Store::open(root.string(), kName);
+      for (long v = known + 1;; ++v) {
+        s->set("levelCompleted", v);
+        if (!s->flush()) _exit(2);
+        if (write(pipeFd[1], &v, sizeof v) != sizeof v) _exit(3);
+      }
+    }
+    close(pipeFd[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child quit on its own, status " << status;
+
+    long confirmed = known, v;
+    while (read(pipeFd[0], &v, sizeof v) == sizeof v) confirmed = v;
+    close(pipeFd[0]);
+
+    auto s = tt::Store::open(root.string(), kName);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->lastError(), "") << "round " << rounds;
+    if (known == 0 && confirmed == 0 && !s->onDisk()) continue;  // nothing written yet
+    const auto& got = s->get("levelCompleted");
+    ASSERT_TRUE(got.is_number_integer()) << "round " << rounds << ": " << got;
+    long value = got.get<long>();
+    ASSERT_TRUE(value == confirmed || value == confirmed + 1)
+        << "round " << rounds << ": on disk " << value << ", child confirmed " << confirmed;
+    if (value > known) ++advanced;
+    known = value;
+  }
+  EXPECT_TRUE(filesStarting(root, "tofli_v1_5.json.damaged").empty());
+  EXPECT_GT(advanced, rounds / 4) << "the child rarely got a save through; kills too early?";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+}  // namespace
