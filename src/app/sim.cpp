@@ -327,6 +327,18 @@ bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
     return why = "until " + expr + ": still " + actual + " after " + std::to_string(limit) + " frames", false;
   }
   if (cmd == "tap") return tap(arg, why);
+  if (cmd == "goto") {  // a developer's aid: send a clip to a frame or label (play unless "stop")
+    std::istringstream ss(arg);
+    std::string path, where, mode;
+    ss >> path >> where >> mode;
+    Clip& c = resolve(path);
+    if (!c.alive()) return why = "no clip at " + path, false;
+    bool play = mode != "stop";
+    if (number(where, n)) play ? c.gotoAndPlay(int(n)) : c.gotoAndStop(int(n));
+    else play ? c.gotoAndPlay(where) : c.gotoAndStop(where);
+    engine_->drain();
+    return true;
+  }
   if (cmd == "press" || cmd == "move" || cmd == "release") {
     std::istringstream ss(arg);
     float x, y;

@@ -131,9 +131,10 @@ void Clip::queueCue() {
 }
 
 void Clip::runCue() {
-  // A copy: the cue may register further cues or remove this clip.
+  // The cue of the frame it arrived on, even if the cue sends it on; it may also remove the clip.
+  const int f = frame_;
   for (size_t i = 0; i < cues_.size() && alive_; ++i)
-    if (cues_[i].first == frame_) {
+    if (cues_[i].first == f) {
       auto fn = cues_[i].second;
       fn();
     }
@@ -292,6 +293,7 @@ void Clip::markRemoved() {
   if (!alive_) return;
   alive_ = false;
   playing_ = false;
+  if (restOnRemoval) frame_ = std::clamp(restOnRemoval, 1, totalFrames());
   if (eng_ && eng_->sound) eng_->sound->stopOwner(this);
   onRemoved();
   for (auto& c : children_) c->markRemoved();

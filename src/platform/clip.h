@@ -156,6 +156,7 @@ public:
   struct Handler { std::weak_ptr<Clip> owner; const Clip* ownerPtr; std::string key; std::function<void()> fn; };
   const std::vector<Handler>& handlers() const { return handlers_; }
   void markRemoved();
+  int restOnRemoval = 0;                  // off-stage stopper: the frame it rests on once removed
   Clip* parentPtr() const { return parent_; }
 
 protected:
