@@ -79,6 +79,6 @@ public:
 };
 
 #define TT_CLIP_AS(sym, cls, args, ...) \
-  static ::tt::Register TT_CONCAT(reg_, __LINE__)(sym, [] { return std::make_shared<cls> args; }, ::tt::Needs{__VA_ARGS__})
+  static ::tt::Register TT_CONCAT(reg_, __LINE__)(sym, [] { return std::shared_ptr<::tt::Clip>(new cls args); }, ::tt::Needs{__VA_ARGS__})
 
 }  // namespace tt
