@@ -58,6 +58,7 @@ int main(int, char**) {
   int ow, oh;
   SDL_GetRendererOutputSize(sr, &ow, &oh);
   renderer.setOutputSize(ow, oh);
+  renderer.startPrewarm();  // while the loading screen shows
 
   Engine engine(lib, uint32_t(SDL_GetTicks64() ^ SDL_GetPerformanceCounter()));
   engine.sound = std::make_unique<SdlSound>();
@@ -118,7 +119,9 @@ int main(int, char**) {
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             SDL_GetRendererOutputSize(sr, &ow, &oh);
+            float before = renderer.scale();
             renderer.setOutputSize(ow, oh);
+            if (renderer.scale() != before) renderer.startPrewarm();
           }
           break;
       }

@@ -18,6 +18,7 @@ Renderer::Renderer(SDL_Renderer* r, Library& lib) : r_(r), lib_(lib) {
 }
 
 Renderer::~Renderer() {
+  stopWorker();
   for (auto& [k, t] : tex_) SDL_DestroyTexture(t.t);
   for (auto& [k, t] : text_) SDL_DestroyTexture(t.t);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -59,10 +60,68 @@ void Renderer::prewarm() {
   for (auto& [name, a] : lib_.arts()) texture(a.get());
 }
 
+bool Renderer::kept(const Art* a) const {
+  std::string area = a->name.substr(0, a->name.find('/'));
+  for (auto& k : keep_)
+    if (k.empty() || k == area) return true;
+  return false;
+}
+
+void Renderer::startPrewarm(const std::vector<std::string>& areas) {
+  stopWorker();
+  keep_ = areas.empty() ? std::vector<std::string>{""} : areas;
+  std::vector<Art*> todo;
+  for (auto& [name, a] : lib_.arts())
+    if (kept(a.get()) && !tex_.count({a.get(), int(rasterScale_ * 4)})) todo.push_back(a.get());
+  workerBucket_ = int(rasterScale_ * 4);
+  workerStop_ = false;
+  workerDone_ = false;
+  float scale = rasterScale_;
+  // Rasterising touches only the art's own text and a new surface: safe off the game thread.
+  worker_ = std::thread([this, todo, scale] {
+    for (Art* a : todo) {
+      if (workerStop_) break;
+      SDL_Surface* s = a->rasterize(scale);
+      std::lock_guard<std::mutex> g(readyMutex_);
+      ready_.emplace_back(a, s);
+    }
+    workerDone_ = true;
+  });
+}
+
+void Renderer::stopWorker() {
+  workerStop_ = true;
+  if (worker_.joinable()) worker_.join();
+  for (auto& [a, s] : ready_)
+    if (s) SDL_FreeSurface(s);
+  ready_.clear();
+}
+
+void Renderer::upload(int budget) {
+  std::vector<std::pair<Art*, SDL_Surface*>> batch;
+  {
+    std::lock_guard<std::mutex> g(readyMutex_);
+    if (ready_.empty()) return;
+    size_t n = std::min(ready_.size(), size_t(budget));
+    batch.assign(ready_.begin(), ready_.begin() + n);
+    ready_.erase(ready_.begin(), ready_.begin() + n);
+  }
+  for (auto& [a, s] : batch) {
+    auto key = std::make_pair(a, workerBucket_);
+    if (!s) continue;
+    if (workerBucket_ == int(rasterScale_ * 4) && !tex_.count(key)) {
+      SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+      if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      tex_[key] = {t, s->w, s->h, frame_};
+    }
+    SDL_FreeSurface(s);
+  }
+}
+
 int Renderer::dropUnused() {
   int n = 0;
   for (auto it = tex_.begin(); it != tex_.end();)
-    if (it->second.used + 1 < frame_) {
+    if (it->second.used + 1 < frame_ && !kept(it->first.first)) {
       if (it->second.t) SDL_DestroyTexture(it->second.t);
       it = tex_.erase(it);
       ++n;
@@ -196,6 +255,7 @@ void Renderer::drawAlerts(Engine& e) {
 
 void Renderer::draw(Engine& e) {
   ++frame_;
+  upload(8);
   drawCalls_ = 0;
   SDL_SetRenderDrawColor(r_, 250, 240, 225, 255);
   SDL_RenderClear(r_);

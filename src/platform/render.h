@@ -1,8 +1,12 @@
 #pragma once
 // Draws the display list with SDL_Renderer: full affine transforms through SDL_RenderGeometry,
 // alpha per draw. The same code draws into a software renderer headless.
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
@@ -27,8 +31,13 @@ public:
   void setOutputSize(int w, int h);
   void draw(Engine& e);
   int drawCalls() const { return drawCalls_; }
-  // Rasterises every art of the library ahead, so no tap waits for it.
+  // Rasterises every art of the library ahead, so no tap waits for it: now (prewarm), or on a worker
+  // thread while the game runs (startPrewarm; the pictures become textures a few per frame).
   void prewarm();
+  // areas: the asset areas to make ready ("street", "shell", ...); empty: all. Their textures are kept
+  // through memory clearances, so a scene launch finds them ready.
+  void startPrewarm(const std::vector<std::string>& areas = {});
+  bool prewarming() const { return worker_.joinable() && !workerDone_; }
   // Drops textures not drawn since the last call (memory clearance).
   int dropUnused();
   size_t textureCount() const { return tex_.size(); }
@@ -41,6 +50,8 @@ private:
   void drawClip(Clip& c, const Mat& m, float alpha);
   void drawQuad(SDL_Texture* t, const Mat& m, float x, float y, float w, float h, float alpha);
   void drawAlerts(Engine& e);
+  void upload(int budget);
+  void stopWorker();
   TTF_Font* font(const std::string& name, int px);
 
   SDL_Renderer* r_;
@@ -52,6 +63,13 @@ private:
   std::unordered_map<std::string, Tex> text_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   uint64_t frame_ = 0;
+  std::thread worker_;
+  std::atomic<bool> workerStop_{false}, workerDone_{false};
+  std::mutex readyMutex_;
+  std::vector<std::pair<Art*, SDL_Surface*>> ready_;  // rasterised by the worker, not yet textures
+  int workerBucket_ = 0;
+  std::vector<std::string> keep_;
+  bool kept(const Art* a) const;
   int drawCalls_ = 0;
 };
 
