@@ -337,6 +337,9 @@ void Engine::dispatchPress(float x, float y) {
     auto hs = c->handlers();
     for (auto& h : hs) {
       if (!c->alive()) break;
+      auto& now = c->handlers();  // one removed by an earlier handler does not run
+      if (std::none_of(now.begin(), now.end(), [&](auto& x) { return x.ownerPtr == h.ownerPtr && x.key == h.key; }))
+        continue;
       if (h.ownerPtr) {
         auto o = h.owner.lock();
         if (!o || !o->alive()) continue;

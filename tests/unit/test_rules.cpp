@@ -215,6 +215,33 @@ TEST(Rules, RemovedClipsAreGoneAtOnceAndScriptsFinishSafely) {
   }
 }
 
+TEST(Rules, APendingCueOfARemovedClipNeverRuns) {
+  World w(kTree);
+  w.start("TRoot");
+  Clip& a = w.e->root().child("a");
+  trace().clear();
+  onTap(w, [&] {
+    a.gotoAndStop(5);     // queues a@5 and k@1
+    a.removeSelf();
+  });
+  w.e->press(1, 1);
+  w.frames(2);
+  EXPECT_EQ(traceText(), "");
+}
+
+TEST(Rules, ChildrenOfAClipSentOnByAHandlerStillAdvance) {
+  World w(kTree);
+  w.start("TRoot");
+  Clip& a = w.e->root().child("a");
+  Ref wr = a.child("w").ref();
+  onTap(w, [&] { a.gotoAndPlay(4); });
+  w.e->press(1, 1);
+  w.frames(1);
+  EXPECT_EQ(a.currentFrame(), 4);
+  EXPECT_EQ(wr->currentFrame(), 2) << "w spans both frames: it plays on";
+  EXPECT_EQ(a.child("k").currentFrame(), 1) << "k was made this tick: drawn on its frame 1";
+}
+
 TEST(Rules, AbsentClipsDoNothing) {
   World w(kTree);
   w.start("TRoot");
