@@ -90,23 +90,29 @@ SDL_Surface* Art::rasterize(float scale) const {
   return s;
 }
 
+void Art::buildMask(SDL_Surface* s) {
+  if (maskBuilt || !s) return;
+  maskBuilt = true;
+  // one cell per stage unit at most: fine enough for a finger, small enough to keep
+  float step = std::max(1.f, std::max(s->w / vw, s->h / vh));
+  mw = std::max(1, int(s->w / step));
+  mh = std::max(1, int(s->h / step));
+  mask.assign(size_t(mw) * mh, 0);
+  SDL_LockSurface(s);
+  for (int y = 0; y < mh; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + int(y * step) * s->pitch);
+    for (int x = 0; x < mw; ++x) mask[size_t(y) * mw + x] = (row[int(x * step)] >> 24) > 16;
+  }
+  SDL_UnlockSurface(s);
+}
+
 bool Art::contains(float lx, float ly) {
   if (lx < vx || ly < vy || lx >= vx + vw || ly >= vy + vh) return false;
   if (!maskBuilt) {
+    SDL_Surface* s = rasterize(std::min(1.f, 512.f / std::max(vw, vh)));
+    buildMask(s);
+    if (s) SDL_FreeSurface(s);
     maskBuilt = true;
-    float scale = std::min(1.f, 512.f / std::max(vw, vh));
-    if (SDL_Surface* s = rasterize(scale)) {
-      mw = s->w;
-      mh = s->h;
-      mask.assign(size_t(mw) * mh, 0);
-      SDL_LockSurface(s);
-      for (int y = 0; y < mh; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < mw; ++x) mask[size_t(y) * mw + x] = (row[x] >> 24) > 16;
-      }
-      SDL_UnlockSurface(s);
-      SDL_FreeSurface(s);
-    }
   }
   if (mask.empty()) return true;
   int mx = std::clamp(int((lx - vx) / vw * mw), 0, mw - 1);

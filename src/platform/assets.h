@@ -22,6 +22,8 @@ struct Art {
   int mw = 0, mh = 0;
   bool maskBuilt = false;
   bool contains(float lx, float ly);
+  // The hit mask from a picture of the art (any scale); the first one made is kept.
+  void buildMask(SDL_Surface* picture);
   // A picture of the art at `scale` pixels per unit (the caller frees it); nullptr on failure.
   SDL_Surface* rasterize(float scale) const;
 };

@@ -46,6 +46,7 @@ SDL_Texture* Renderer::texture(Art* a) {
   SDL_Texture* t = nullptr;
   int w = 0, h = 0;
   if (SDL_Surface* s = a->rasterize(rasterScale_)) {
+    a->buildMask(s);
     t = SDL_CreateTextureFromSurface(r_, s);
     w = s->w;
     h = s->h;
@@ -109,6 +110,7 @@ void Renderer::upload(int budget) {
   for (auto& [a, s] : batch) {
     auto key = std::make_pair(a, workerBucket_);
     if (!s) continue;
+    a->buildMask(s);  // taps on it need no rasterising either
     if (workerBucket_ == int(rasterScale_ * 4) && !tex_.count(key)) {
       SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
       if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
