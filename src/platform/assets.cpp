@@ -491,11 +491,14 @@ void Library::resolve() {
                 "].symbol: unknown symbol \"" + sp.symbolName + "\"");
       }
     s->active.assign(s->frames + 1, {});
+    s->changes.assign(s->frames + 2, 0);
     for (size_t li = 0; li < s->layers.size(); ++li)
       for (size_t si = 0; si < s->layers[li].size(); ++si) {
         const Span& sp = s->layers[li][si];
         if (sp.symbolName.empty() ? !sp.art : !sp.symbol) continue;
         for (int f = sp.from; f <= sp.to; ++f) s->active[f].emplace_back(int(li), int(si));
+        s->changes[sp.from] = 1;
+        s->changes[sp.to + 1] = 1;
       }
   }
   // a symbol that contains itself would never finish building
@@ -521,6 +524,7 @@ void Library::resolve() {
       error(s->file + ": symbol \"" + name + "\": layers: contains itself (" + t + ")");
       for (auto& layer : s->layers)
         for (auto& sp : layer) sp.symbol = nullptr;  // break the loop so nothing builds forever
+      std::fill(s->changes.begin(), s->changes.end(), 1);
       for (auto& a : s->active) a.erase(std::remove_if(a.begin(), a.end(), [&](auto p) {
         return !s->layers[p.first][p.second].art; }), a.end());
     }

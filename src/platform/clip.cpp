@@ -149,8 +149,17 @@ void Clip::playFrameSounds() {
 }
 
 // Children placed on the timeline: one instance for the whole span, made afresh on coming back.
-void Clip::reconcile() {
+void Clip::reconcile(bool stepped) {
   if (!sym_ || sym_->layers.empty()) return;
+  if (stepped && !sym_->changes[frame_]) {
+    // one step on, and no span starts or ends here: the same children, only their keys move
+    for (auto& c : children_)
+      if (c->spanKey >= 0) {
+        const Span& s = sym_->layers[c->spanKey >> 16][c->spanKey & 0xffff];
+        if (s.keys.size() > 1) c->setTransformFromTimeline(s.at(frame_));
+      }
+    return;
+  }
   const auto& act = sym_->active[frame_];
   // remove timeline children whose span does not hold this frame
   if (!children_.empty()) {
@@ -175,13 +184,13 @@ void Clip::reconcile() {
     int key = layer << 16 | span;
     const Span& s = sym_->layers[layer][span];
     // find it among the children (usually exactly at ci)
-    std::shared_ptr<Clip> found;
+    Clip* found = nullptr;
     if (ci < children_.size() && children_[ci]->spanKey == key) {
-      found = children_[ci];
+      found = children_[ci].get();
       ++ci;
     } else {
       for (size_t j = 0; j < children_.size(); ++j)
-        if (children_[j]->spanKey == key) { found = children_[j]; break; }
+        if (children_[j]->spanKey == key) { found = children_[j].get(); break; }
       if (!found) {
         auto c = eng_->createFromSpan(s);
         if (!c) continue;
@@ -199,7 +208,7 @@ void Clip::reconcile() {
         continue;
       }
     }
-    if (s.keys.size() > 1 || found->overridden) found->setTransformFromTimeline(s.at(frame_));
+    if (s.keys.size() > 1) found->setTransformFromTimeline(s.at(frame_));
   }
 }
 
@@ -215,8 +224,9 @@ void Clip::setTransformFromTimeline(const Transform& t) {
 void Clip::advance(uint64_t tick) {
   bool moved = false;
   if (playing_ && arrivedTick != tick && sym_ && sym_->frames > 1) {
-    frame_ = frame_ == sym_->frames ? 1 : frame_ + 1;
-    reconcile();
+    bool wrap = frame_ == sym_->frames;
+    frame_ = wrap ? 1 : frame_ + 1;
+    reconcile(!wrap);
     playFrameSounds();
     moved = true;
   }

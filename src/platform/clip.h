@@ -175,7 +175,7 @@ private:
   void removeHandler(Clip* owner, const std::string& key);
   void gotoFrame(int frame, bool play);
   void arrive(int frame);                  // set frame, rebuild children, queue the cue
-  void reconcile();
+  void reconcile(bool stepped = false);
   void queueCue();
   void playFrameSounds();
 

@@ -29,32 +29,43 @@ void Renderer::setOutputSize(int w, int h) {
   outH_ = std::max(1, h);
   sx_ = outW_ / Engine::kStageW;
   sy_ = outH_ / Engine::kStageH;
-  // rasterise at the display scale, in quarter steps, so a resize does not re-rasterise for nothing
+  // rasterise at the display scale, to the nearest eighth, so a resize does not re-rasterise for nothing
   float s = std::max(sx_, sy_);
-  int bucket = std::max(1, int(std::ceil(s * 4)));
-  if (bucket / 4.f != rasterScale_) rasterScale_ = bucket / 4.f;
+  int bucket = std::max(1, int(std::lround(s * 8)));
+  rasterScale_ = bucket / 8.f;
 }
 
-SDL_Texture* Renderer::texture(Art* a) {
-  int bucket = int(rasterScale_ * 4);
+Renderer::Tex Renderer::makeTex(SDL_Surface* s) {
+  Tex t{nullptr, 0, 0, frame_};
+  if (!s) return t;
+  t.t = SDL_CreateTextureFromSurface(r_, s);
+  t.w = s->w;
+  t.h = s->h;
+  // an opaque picture (a background) is drawn without blending: much cheaper, same pixels
+  t.opaque = true;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h && t.opaque; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xff) { t.opaque = false; break; }
+  }
+  SDL_UnlockSurface(s);
+  return t;
+}
+
+Renderer::Tex* Renderer::texture(Art* a) {
+  int bucket = int(std::lround(rasterScale_ * 8));
   auto key = std::make_pair(a, bucket);
   auto it = tex_.find(key);
   if (it != tex_.end()) {
     it->second.used = frame_;
-    return it->second.t;
+    return it->second.t ? &it->second : nullptr;
   }
-  SDL_Texture* t = nullptr;
-  int w = 0, h = 0;
-  if (SDL_Surface* s = a->rasterize(rasterScale_)) {
-    a->buildMask(s);
-    t = SDL_CreateTextureFromSurface(r_, s);
-    w = s->w;
-    h = s->h;
-    SDL_FreeSurface(s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  }
-  tex_[key] = {t, w, h, frame_};
-  return t;
+  SDL_Surface* s = a->rasterize(rasterScale_);
+  a->buildMask(s);
+  Tex& t = tex_[key] = makeTex(s);
+  if (s) SDL_FreeSurface(s);
+  return t.t ? &t : nullptr;
 }
 
 void Renderer::prewarm() {
@@ -73,8 +84,8 @@ void Renderer::startPrewarm(const std::vector<std::string>& areas) {
   keep_ = areas.empty() ? std::vector<std::string>{""} : areas;
   std::vector<Art*> todo;
   for (auto& [name, a] : lib_.arts())
-    if (kept(a.get()) && !tex_.count({a.get(), int(rasterScale_ * 4)})) todo.push_back(a.get());
-  workerBucket_ = int(rasterScale_ * 4);
+    if (kept(a.get()) && !tex_.count({a.get(), int(std::lround(rasterScale_ * 8))})) todo.push_back(a.get());
+  workerBucket_ = int(std::lround(rasterScale_ * 8));
   workerStop_ = false;
   workerDone_ = false;
   float scale = rasterScale_;
@@ -111,11 +122,7 @@ void Renderer::upload(int budget) {
     auto key = std::make_pair(a, workerBucket_);
     if (!s) continue;
     a->buildMask(s);  // taps on it need no rasterising either
-    if (workerBucket_ == int(rasterScale_ * 4) && !tex_.count(key)) {
-      SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
-      if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      tex_[key] = {t, s->w, s->h, frame_};
-    }
+    if (workerBucket_ == int(std::lround(rasterScale_ * 8)) && !tex_.count(key)) tex_[key] = makeTex(s);
     SDL_FreeSurface(s);
   }
 }
@@ -147,37 +154,44 @@ TTF_Font* Renderer::font(const std::string& name, int px) {
   return f;
 }
 
-SDL_Texture* Renderer::textTexture(const std::string& fontName, float size, unsigned color, const std::string& text,
-                                   int& w, int& h) {
+Renderer::Tex* Renderer::textTex(const std::string& fontName, float size, unsigned color, const std::string& text) {
   int px = std::max(4, int(std::lround(size * rasterScale_)));
   std::string key = fontName + "|" + std::to_string(px) + "|" + std::to_string(color) + "|" + text;
   auto it = text_.find(key);
   if (it != text_.end()) {
     it->second.used = frame_;
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.t;
+    return it->second.t ? &it->second : nullptr;
   }
-  SDL_Texture* t = nullptr;
-  w = h = 0;
+  Tex t{nullptr, 0, 0, frame_};
   if (TTF_Font* f = font(fontName, px); f && !text.empty()) {
     SDL_Color c{Uint8(color >> 24), Uint8(color >> 16), Uint8(color >> 8), Uint8(color)};
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c)) {
-      t = SDL_CreateTextureFromSurface(r_, s);
-      w = s->w;
-      h = s->h;
+      t.t = SDL_CreateTextureFromSurface(r_, s);
+      t.w = s->w;
+      t.h = s->h;
       SDL_FreeSurface(s);
     }
   }
-  text_[key] = {t, w, h, frame_};
-  return t;
+  Tex& stored = text_[key] = t;
+  return stored.t ? &stored : nullptr;
 }
 
-void Renderer::drawQuad(SDL_Texture* t, const Mat& m, float x, float y, float w, float h, float alpha) {
+void Renderer::drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha) {
+  Uint8 a = Uint8(std::clamp(alpha, 0.f, 1.f) * 255 + 0.5f);
+  int blend = t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (blend != t.blend) SDL_SetTextureBlendMode(t.t, SDL_BlendMode(t.blend = blend));
+  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    // axis-aligned: a plain scaled copy, the fast path of every renderer
+    if (a != t.alphaMod) SDL_SetTextureAlphaMod(t.t, Uint8(t.alphaMod = a));
+    SDL_FRect dst{(m.a * x + m.tx) * sx_, (m.d * y + m.ty) * sy_, m.a * w * sx_, m.d * h * sy_};
+    SDL_RenderCopyF(r_, t.t, nullptr, &dst);
+    ++drawCalls_;
+    return;
+  }
+  if (t.alphaMod != 255) SDL_SetTextureAlphaMod(t.t, Uint8(t.alphaMod = 255));
   float px[4] = {x, x + w, x + w, x}, py[4] = {y, y, y + h, y + h};
   float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
   SDL_Vertex vx[4];
-  Uint8 a = Uint8(std::clamp(alpha, 0.f, 1.f) * 255 + 0.5f);
   for (int i = 0; i < 4; ++i) {
     float ox, oy;
     m.apply(px[i], py[i], ox, oy);
@@ -186,7 +200,7 @@ void Renderer::drawQuad(SDL_Texture* t, const Mat& m, float x, float y, float w,
     vx[i].tex_coord = {u[i], v[i]};
   }
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, t, vx, 4, idx, 6);
+  SDL_RenderGeometry(r_, t.t, vx, 4, idx, 6);
   ++drawCalls_;
 }
 
@@ -196,16 +210,15 @@ void Renderer::drawClip(Clip& c, const Mat& pm, float pa) {
   if (alpha <= 0.002f) return;
   Mat m = pm * Mat::of(c.transform());
   if (Art* a = c.art()) {
-    if (SDL_Texture* t = texture(a)) drawQuad(t, m, a->vx, a->vy, a->vw, a->vh, alpha);
+    if (Tex* t = texture(a)) drawQuad(*t, m, a->vx, a->vy, a->vw, a->vh, alpha);
     return;
   }
   if (c.isText() && c.symbol() && c.symbol()->text && !c.text().empty()) {
     const TextSpec& ts = *c.symbol()->text;
-    int w, h;
-    if (SDL_Texture* t = textTexture(ts.font, ts.size, ts.color, c.text(), w, h)) {
-      float tw = w / rasterScale_, th = h / rasterScale_;
+    if (Tex* t = textTex(ts.font, ts.size, ts.color, c.text())) {
+      float tw = t->w / rasterScale_, th = t->h / rasterScale_;
       float x0 = ts.align == "left" ? 0 : ts.align == "right" ? -tw : -tw / 2;
-      drawQuad(t, m, x0, 0, tw, th, alpha);
+      drawQuad(*t, m, x0, 0, tw, th, alpha);
     }
   }
   for (auto& k : c.children()) drawClip(*k, m, alpha);
@@ -224,7 +237,7 @@ void Renderer::drawAlerts(Engine& e) {
   Art* button = lib_.art("shell/dialog_button");
   const Alert& a = e.alerts().back();
   Mat pm{1, 0, 0, 1, cx, cy};
-  if (panel && texture(panel)) drawQuad(texture(panel), pm, panel->vx, panel->vy, panel->vw, panel->vh, 1);
+  if (Tex* t = panel ? texture(panel) : nullptr) drawQuad(*t, pm, panel->vx, panel->vy, panel->vw, panel->vh, 1);
   else {
     SDL_FRect r{(cx - 230) * sx_, (cy - 120) * sy_, 460 * sx_, 240 * sy_};
     SDL_SetRenderDrawColor(r_, 255, 246, 230, 255);
@@ -232,10 +245,9 @@ void Renderer::drawAlerts(Engine& e) {
     ++drawCalls_;
   }
   auto text = [&](const std::string& s, float size, unsigned color, float x, float y) {
-    int w, h;
-    if (SDL_Texture* t = textTexture("cjk", size, color, s, w, h)) {
-      float tw = w / rasterScale_, th = h / rasterScale_;
-      drawQuad(t, id, x - tw / 2, y - th / 2, tw, th, 1);
+    if (Tex* t = textTex("cjk", size, color, s)) {
+      float tw = t->w / rasterScale_, th = t->h / rasterScale_;
+      drawQuad(*t, id, x - tw / 2, y - th / 2, tw, th, 1);
     }
   };
   text(a.title, 26, 0x4a2e1fff, cx, cy - 78);
@@ -244,7 +256,7 @@ void Renderer::drawAlerts(Engine& e) {
     float bx, by, bw, bh;
     alertButtonRect(b, bx, by, bw, bh);
     Mat bm{1, 0, 0, 1, bx + bw / 2, by + bh / 2};
-    if (button && texture(button)) drawQuad(texture(button), bm, button->vx, button->vy, button->vw, button->vh, 1);
+    if (Tex* t = button ? texture(button) : nullptr) drawQuad(*t, bm, button->vx, button->vy, button->vw, button->vh, 1);
     else {
       SDL_FRect r{bx * sx_, by * sy_, bw * sx_, bh * sy_};
       SDL_SetRenderDrawColor(r_, 127, 209, 185, 255);

@@ -45,10 +45,11 @@ public:
   float scale() const { return rasterScale_; }
 
 private:
-  SDL_Texture* texture(Art* a);
-  SDL_Texture* textTexture(const std::string& font, float size, unsigned color, const std::string& text, int& w, int& h);
+  struct Tex { SDL_Texture* t; int w, h; uint64_t used; bool opaque = false; int blend = -1; int alphaMod = 255; };
+  Tex* texture(Art* a);
+  Tex makeTex(SDL_Surface* s);
   void drawClip(Clip& c, const Mat& m, float alpha);
-  void drawQuad(SDL_Texture* t, const Mat& m, float x, float y, float w, float h, float alpha);
+  void drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha);
   void drawAlerts(Engine& e);
   void upload(int budget);
   void stopWorker();
@@ -58,9 +59,9 @@ private:
   Library& lib_;
   int outW_ = 840, outH_ = 530;
   float sx_ = 1, sy_ = 1, rasterScale_ = 1;
-  struct Tex { SDL_Texture* t; int w, h; uint64_t used; };
   std::map<std::pair<Art*, int>, Tex> tex_;
   std::unordered_map<std::string, Tex> text_;
+  Tex* textTex(const std::string& font, float size, unsigned color, const std::string& text);
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   uint64_t frame_ = 0;
   std::thread worker_;

@@ -62,6 +62,8 @@ struct Symbol {
   std::optional<TextSpec> text;
   // active[frame] = (layer, span) pairs placed on that frame, bottom to top
   std::vector<std::vector<std::pair<int, int>>> active;
+  // changes[f]: some span starts on f or ends on f - 1 (stepping onto f changes the children)
+  std::vector<char> changes;
   int label(const std::string& name) const {
     auto it = labels.find(name);
     return it == labels.end() ? 0 : it->second;

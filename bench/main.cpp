@@ -1,0 +1,4 @@
+// The one main of the benchmarks binary.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
