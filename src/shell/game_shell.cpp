@@ -1,0 +1,309 @@
+#include "game_shell.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/assets.h"
+#include "settings.h"
+#include "advert_log.h"
+
+namespace tt {
+
+namespace {
+
+// Button k launches this scene (button 1 the story first), placed here, sent to frame 2 after
+// that many ms (0: the scene starts by itself).
+struct Launch { const char* scene; float x, y; int frame2AfterMs; };
+constexpr Launch kLaunch[9] = {
+    {"Intro", 274, 199, 300},  {"Level2", 420, 265, 1000}, {"Level3", 420, 265, 0},
+    {"Level4", 420, 265, 0},   {"Level5", 420, 265, 0},    {"Level6", 420, 268, 0},
+    {"Level7", 420, 265, 0},   {"Level8", 420, 265, 0},    {"Level9", 420, 256, 0},
+};
+constexpr Launch kFirstLevel{"Level1", 420, 265, 300};
+constexpr Launch kEnding{"Ending", 420, 264, 0};
+
+const char* const kTitles[9] = {"Street", "Garden", "Tunnel", "Sea", "Island", "Cave", "Monster", "Bridge", "Boss"};
+
+std::string upper(std::string s) {
+  for (auto& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+// Progress as read from the store: a whole number 1..9; anything else (absent, 0, damaged) is 1.
+int readProgress(const nlohmann::json& v) {
+  if (!v.is_number()) return 1;
+  double d = v.get<double>();
+  if (!(d >= 1)) return 1;
+  return d >= 9 ? 9 : int(d);
+}
+
+}  // namespace
+
+GameShell::GameShell() {
+  cue(1, [this] { startUp(); });
+}
+
+void GameShell::startUp() {
+  Engine& e = engine();
+  e.sceneOf = [this]() -> Clip& { return g_mc ? *g_mc : Clip::absent(); };
+  e.queries["progress"] = [this] { return Value(levelCompleted()); };
+  e.queries["stored"] = [this] {  // the file on disk, read afresh: 0 when there is none
+    std::ifstream in(std::filesystem::path(engine().storeDir) / (std::string(kStoreName) + ".json"));
+    if (!in) return Value(0);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    return Value(j.is_object() && j.contains("levelCompleted") ? readProgress(j["levelCompleted"]) : 0);
+  };
+
+  // 1-4: the advertising service, with this platform's credentials
+  Adverts& ads = *e.adverts;
+  Platform os = e.app->platform();
+  if (os == Platform::Android) {
+    log(ads.name() + ": Android init()");
+    appId = settings::kAndroidAppId;
+    appSignature = settings::kAndroidAppSignature;
+  } else if (os == Platform::IOS) {
+    log(ads.name() + ": iOS init()");
+    appId = settings::kIosAppId;
+    appSignature = settings::kIosAppSignature;
+  }
+  ads.start(appId, appSignature);
+  ads.cache(kLocation);
+  addDelegateMethods();
+  // 5-6: memory, and its clearance every 20 s for the whole run
+  e.memory->finishImminent(1);
+  _timer = e.setTimer(20000, true, [this] { tm(); }, this);
+  // 7-8: the back key asks before leaving
+  e.setKeyListener([this] { return onKeyDownHandler(); });
+  myCallback1 = [] {};
+  myCallback2 = [this] { engine().app->exit(); };
+  // 9: the stage is stretched to the screen by the runtime itself (exact fit)
+  // 10: progress; the default stays in memory until a level is finished
+  gameSo = Store::open(e.storeDir, kStoreName);
+  if (gameSo && !(gameSo->get("levelCompleted") == readProgress(gameSo->get("levelCompleted"))))
+    gameSo->set("levelCompleted", readProgress(gameSo->get("levelCompleted")));
+  // 11-12
+  child("skip").onPress(this, &GameShell::skipHandler);
+  child("skip").hide();  // shown only while the story runs
+  menuSetup();
+  // 13-14: the loading screen; the cover rests on its frame 1 until then
+  child("loading_mc").hide();
+  dark2 = child("dark2").ref();
+  timer = e.setTimer(6000, false, [this] { timeout(); }, this);
+  showLoadingTimer = e.setTimer(3000, false, [this] { showLoadingHandler(); }, this);
+}
+
+void GameShell::onRemoved() {
+  Engine& e = engine();
+  e.sceneOf = nullptr;
+  e.queries.erase("progress");
+  e.queries.erase("stored");
+  e.setKeyListener(nullptr);
+  if (e.adverts) e.adverts->setListener(nullptr);
+}
+
+void GameShell::log(const std::string& line) {
+  engine().adverts->nativeLog(line);
+  engine().trace(line);
+}
+
+int GameShell::levelCompleted() const { return gameSo ? readProgress(gameSo->get("levelCompleted")) : 1; }
+
+Clip& GameShell::button(int k) const { return path("menu.btns.p" + std::to_string(k)); }
+
+void GameShell::setButtonOpen(int k, bool open) {
+  Clip& pic1 = button(k).path("pol.pic1");
+  pic1.gotoAndStop(open ? 1 : 2);
+  pic1.child("pic").gotoAndStop(k);
+}
+
+void GameShell::menuSetup() {
+  for (int k = 1; k <= 9; ++k) {
+    Clip& pol = button(k).child("pol");
+    pol.set("id", k);
+    pol.onPress(this, "game", [this, r = pol.ref()] { if (r) game(*r); });
+  }
+  child("btn_R").onPress(this, "handler2", [this] { handler2(true); });
+  path("menu.bg.info").hide();
+  child("btn_R").hide();
+  for (int j = 0; j < 9; ++j) levelStrArr[j] = kTitles[j];
+  for (int j = 1; j <= 9; ++j) {
+    Clip& pol = button(j).child("pol");
+    pol.path("txt._txt").setText(upper(levelStrArr[j - 1]) + "(" + std::to_string(j) + ")");
+    if (j > levelCompleted()) pol.child("pic1").gotoAndStop(2);
+    pol.path("pic1.pic").gotoAndStop(j);
+  }
+}
+
+// --- the menu tap ---
+
+void GameShell::game(Clip& pol) {
+  int id = pol.get("id").integer();
+  if (id > levelCompleted()) return;  // locked: nothing at all
+  stopAllSounds();
+  p = pol.parent().ref();
+  p->toTop();
+  if (!(p == mp)) {
+    if (mp) mp->gotoAndPlay("out");
+    p->gotoAndPlay("over");
+    mp = p;
+  } else if (id >= 1 && id <= 9) {
+    const Launch& l = kLaunch[id - 1];
+    if (launch(l.scene, l.x, l.y, l.frame2AfterMs)) {
+      child("btn_R").show();
+      if (id == 1) child("skip").show();
+      child("menu").hide();
+    }
+  }
+  advertRule();
+}
+
+// A scene whose class or art is not in this build cannot start: the caller keeps the menu.
+bool GameShell::launch(const std::string& scene, float x, float y, int frame2AfterMs) {
+  if (!classRegistry().count(scene) || !engine().library().symbol(scene)) return false;
+  auto s = create(scene);
+  if (!s) return false;
+  s->setX(x);
+  s->setY(y);
+  child("c_mc").addChild(s);
+  g_mc = s->ref();
+  // the timer belongs to the scene: once it is torn down, its timer never fires
+  if (frame2AfterMs > 0) engine().setTimer(frame2AfterMs, false, [this, r = g_mc] { comp(r); }, s.get());
+  return true;
+}
+
+void GameShell::comp(Ref scene) {
+  if (scene && scene == g_mc) g_mc->gotoAndStop(2);
+}
+
+// --- teardown ---
+
+void GameShell::handler2(bool showMenu) {
+  child("skip").hide();
+  if (g_mc) {
+    Clip& scene = *g_mc;
+    // empty it two levels deep, first child first
+    auto kids = scene.children();
+    for (auto& c : kids) {
+      scene.stop();
+      c->stop();
+      auto grandkids = c->children();
+      for (auto& g : grandkids) c->removeChild(*g);
+      scene.removeChild(*c);
+    }
+    stopAllSounds();
+    child("c_mc").removeChild(scene);
+    g_mc.reset();
+    doClearance();
+    engine().memory->finishImminent(1);
+    engine().memory->collect();
+    if (mp) mp->gotoAndStop(42);
+    mp.reset();
+    child("menu").setVisible(showMenu);
+    child("btn_R").hide();
+  }
+  if (delayCBTimer) engine().cancelTimer(delayCBTimer);
+  delayCBTimer = engine().setTimer(1000, false, [this] { delayShowCBHandler(); }, this);
+}
+
+void GameShell::finishLevel() {
+  std::string was = g_mc ? g_mc->symbolName() : "";
+  handler2(true);
+  child("menu").show();
+  for (int n = 1; n <= 8; ++n)
+    if (was == "Level" + std::to_string(n) && levelCompleted() < n + 1) {
+      gameSo->set("levelCompleted", n + 1);
+      setButtonOpen(n + 1, true);
+    }
+  if (gameSo) gameSo->flush();  // a failed write keeps the progress in memory for this run
+  handler2(true);
+}
+
+void GameShell::createEndingClip() {
+  handler2(true);
+  child("menu").hide();
+  if (!launch(kEnding.scene, kEnding.x, kEnding.y, kEnding.frame2AfterMs)) child("menu").show();
+}
+
+void GameShell::loadFirstLevel() {
+  handler2(false);
+  child("menu").hide();
+  child("btn_R").show();
+  if (!launch(kFirstLevel.scene, kFirstLevel.x, kFirstLevel.y, kFirstLevel.frame2AfterMs)) {
+    // no street in this build: back to the menu rather than an empty stage
+    child("menu").show();
+    child("btn_R").hide();
+    return;
+  }
+  p = button(1).ref();
+  mp = p;
+}
+
+void GameShell::skipHandler() { loadFirstLevel(); }
+
+// --- memory, keys, loading screen ---
+
+void GameShell::doClearance() {
+  try {
+    if (engine().memory) engine().memory->collect();
+  } catch (...) {
+  }
+}
+
+void GameShell::tm() {
+  if (!onDisplay()) return;
+  doClearance();
+  engine().memory->finishImminent(1);
+  engine().memory->collect();
+}
+
+bool GameShell::onKeyDownHandler() {
+  engine().showAlert({"提示消息：", "您真要退出游戏吗？", "继续游戏", "退出", myCallback1, myCallback2});
+  return true;  // handled: the key does not close the game
+}
+
+void GameShell::showLoadingHandler() { child("loading_mc").show(); }
+
+void GameShell::timeout() {
+  engine().cancelTimer(timer);
+  child("loading_mc").removeSelf();
+  if (dark2) dark2->play();
+}
+
+// --- adverts ---
+
+void GameShell::advertRule() {
+  Adverts& ads = *engine().adverts;
+  if (ads.hasCached(kLocation)) ads.show(kLocation);
+  else ads.cache(kLocation);
+}
+
+void GameShell::addDelegateMethods() {
+  engine().adverts->setListener([this](const AdvertEvent& e) { onAdvert(e); });
+}
+
+void GameShell::onAdvert(const AdvertEvent& e) {
+  std::string line = advertLine(engine().adverts->name(), e);
+  if (!line.empty()) log(line);
+  if (e.kind == "interstitialDismissed") engine().adverts->cache(kLocation);
+}
+
+// The dark cover: rests on frame 1 until the loading screen ends, then fades and goes.
+class ShellDark : public Clip {
+public:
+  ShellDark() {
+    cue(1, [this] { stop(); });
+    cue(16, [this] {
+      if (auto* shell = dynamic_cast<GameShell*>(&root())) shell->dark2.reset();
+      removeSelf();
+    });
+  }
+};
+
+TT_CLIP(GameShell, "GameShell", {},
+        {"menu.btns.p1.pol.pic1.pic", "menu.btns.p9.pol.txt._txt", "menu.bg.info", "c_mc", "btn_R", "skip",
+         "loading_mc", "dark2"},
+        1);
+TT_CLIP(ShellDark, "shell_dark", {}, {}, 16);
+
+}  // namespace tt

@@ -1,0 +1,126 @@
+# Baby rig helpers: a pose per frame -> keys per piece; keys thinned where they are a straight tween.
+import math
+
+def lerp(a, b, t): return a + (b - a) * t
+
+def thin(keys):
+    """Drop keys that a linear tween between the kept keys reproduces (every dropped key is checked)."""
+    if len(keys) <= 2: return keys
+    tol = {'x': 0.25, 'y': 0.25, 'sx': 0.01, 'sy': 0.01, 'r': 0.6, 'a': 0.01}
+    def fits(p, n, mids):
+        for k in mids:
+            t = (k['f'] - p['f']) / (n['f'] - p['f'])
+            for a in tol:
+                if abs(lerp(p.get(a, DEF[a]), n.get(a, DEF[a]), t) - k.get(a, DEF[a])) > tol[a]: return False
+        return True
+    out = [keys[0]]
+    start = 0
+    for i in range(2, len(keys)):
+        if not fits(keys[start], keys[i], keys[start + 1:i]):
+            out.append(keys[i - 1]); start = i - 1
+    out.append(keys[-1])
+    return out
+
+DEF = {'x': 0, 'y': 0, 'sx': 1, 'sy': 1, 'r': 0, 'a': 1}
+
+def key(f, x=0, y=0, sx=1, sy=1, r=0, a=1):
+    k = {'f': f, 'x': round(x, 1), 'y': round(y, 1)}
+    if abs(sx - 1) > 1e-4: k['sx'] = round(sx, 3)
+    if abs(sy - 1) > 1e-4: k['sy'] = round(sy, 3)
+    if abs(r) > 1e-3: k['r'] = round(r, 1)
+    if abs(a - 1) > 1e-4: k['a'] = round(a, 3)
+    return k
+
+def full(k):
+    return {a: k.get(a, DEF[a]) for a in DEF} | {'f': k['f']}
+
+def finish(keys):
+    keys = thin([full(k) for k in keys])
+    return [key(k['f'], k['x'], k['y'], k['sx'], k['sy'], k['r'], k['a']) for k in keys]
+
+def rot(px, py, deg):
+    r = math.radians(deg)
+    return px * math.cos(r) - py * math.sin(r), px * math.sin(r) + py * math.cos(r)
+
+class Pose:
+    """x, y: the baby's origin (between the feet). d: 1 right, -1 left, 0 front. c: crouch 0..1.
+    aR/aL: arm angles facing-relative (negative = forward). hr: head tilt. jy: hop. s: scale."""
+    def __init__(self, **kw):
+        self.x = 215; self.y = 490; self.d = 0; self.c = 0; self.aR = None; self.aL = None
+        self.hr = 0; self.jy = 0; self.s = 1; self.phase = 0.0; self.walking = False
+        self.__dict__.update(kw)
+
+def pieces(p):
+    """Stage transforms of every rig piece for a pose: name -> (x, y, sx, sy, r)."""
+    m = -1 if p.d < 0 else 1
+    s = p.s
+    out = {}
+    sn = math.sin(2 * math.pi * p.phase) if p.walking else 0.0
+    bob = -3 * (1 - abs(sn)) if p.walking else 0.0
+    drop = 14 * p.c
+    legsq = 1 - 0.45 * p.c
+    lL = (-22 * sn if sn > 0 else -6 * sn) if p.walking else 0
+    lR = (22 * sn if sn < 0 else 6 * sn) * -1 if p.walking else 0
+    if p.walking: lR = -22 * (-sn) if -sn > 0 else -6 * (-sn)
+    aL = p.aL if p.aL is not None else (8 + 10 * sn)
+    aR = p.aR if p.aR is not None else (-8 + 10 * sn)
+    oy = p.y + p.jy
+    def put(name, dx, dy, r, sx=1, sy=1):
+        out[name] = (p.x + m * dx * s, oy + dy * s, m * sx * s, sy * s, m * r)
+    front = p.d == 0
+    put('legL', -12, -40 + drop, lL, -1 if front else 1, legsq)
+    put('legR', 12, -40 + drop, lR, 1, legsq)
+    up = bob + drop
+    put('body', 0, -40 + up, 0)
+    put('head', 0, -95 + up, p.hr)
+    put('armL', -28, -88 + up, aL)
+    put('armR', 28, -88 + up, aR)
+    hx, hy = rot(0, 32, m * aR)
+    sx_, sy_ = out['armR'][0], out['armR'][1]
+    out['handR'] = (sx_ + hx * s, sy_ + hy * s)
+    hx, hy = rot(0, 32, m * aL)
+    out['handL'] = (out['armL'][0] + hx * s, out['armL'][1] + hy * s)
+    out['m'] = m
+    return out
+
+class Track:
+    """Pose keys for a stretch of frames; poses tween linearly between keys, walking phase by distance."""
+    def __init__(self):
+        self.keys = {}
+    def k(self, f, **kw):
+        self.keys.setdefault(f, {}).update(kw)
+        return self
+
+def poses(track, first, last, start=None):
+    fs = sorted(track.keys)
+    names = ['x', 'y', 'd', 'c', 'aR', 'aL', 'hr', 'jy', 's']
+    base = Pose()
+    res = {}
+    cur = {n: getattr(base, n) for n in names}
+    vals = {}
+    # resolve every key against the previous one (missing values carry over)
+    for f in fs:
+        cur = dict(cur); cur.update(track.keys[f]); vals[f] = cur
+    phase = 0.0
+    prevx = prevy = None
+    for f in range(first, last + 1):
+        # find surrounding keys
+        a = max([k for k in fs if k <= f], default=fs[0]); b = min([k for k in fs if k >= f], default=fs[-1])
+        va, vb = vals[a], vals[b]
+        t = 0 if b == a else (f - a) / (b - a)
+        p = Pose()
+        for n in names:
+            A, B = va[n], vb[n]
+            if n == 'd': setattr(p, n, A if t < 1 else B); continue
+            if A is None or B is None: setattr(p, n, B if t >= 1 else A); continue
+            setattr(p, n, lerp(A, B, t))
+        moved = prevx is not None and (abs(p.x - prevx) + abs(p.y - prevy)) > 0.3
+        if moved:
+            dist = abs(p.x - prevx) + abs(p.y - prevy)
+            phase += dist / (48 if dist < 6 else 40 + dist * 2.5)
+            p.walking = True
+        p.phase = phase
+        # a walker with no stated facing faces where it goes
+        res[f] = p
+        prevx, prevy = p.x, p.y
+    return res
