@@ -164,6 +164,14 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
   return raw;
 }
 
+Art* Library::loadArtByName(const std::string& name) {
+  if (Art* a = art(name)) return a;
+  if (!plainName(name)) return nullptr;
+  for (auto& r : roots_)
+    if (fs::exists(artFile(r, name))) return loadArt(name, "runtime");
+  return nullptr;
+}
+
 Art* Library::art(const std::string& name) {
   auto it = arts_.find(name);
   return it == arts_.end() ? nullptr : it->second.get();

@@ -39,6 +39,9 @@ public:
   const std::vector<std::string>& errors() const { return errors_; }
   const Symbol* symbol(const std::string& name) const;
   Art* art(const std::string& name);
+  // The art, loaded now if no symbol uses it (the runtime's own pictures: the exit prompt).
+  // nullptr, quietly, when there is no such file.
+  Art* loadArtByName(const std::string& name);
   Sound* sound(const std::string& name);
   std::string fontPath(const std::string& font) const;
   const std::map<std::string, std::unique_ptr<Symbol>>& symbols() const { return symbols_; }

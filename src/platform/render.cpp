@@ -233,8 +233,14 @@ void Renderer::drawAlerts(Engine& e) {
   SDL_SetRenderDrawColor(r_, 20, 12, 24, 110);
   SDL_RenderFillRect(r_, nullptr);
   ++drawCalls_;
-  Art* panel = lib_.art("shell/dialog_panel");
-  Art* button = lib_.art("shell/dialog_button");
+  // the shell's pictures for the prompt when it has them, flat shapes otherwise
+  if (!promptArtLooked_) {
+    promptArtLooked_ = true;
+    promptPanel_ = lib_.loadArtByName("shell/dialog_panel");
+    promptButton_ = lib_.loadArtByName("shell/dialog_button");
+  }
+  Art* panel = promptPanel_;
+  Art* button = promptButton_;
   const Alert& a = e.alerts().back();
   Mat pm{1, 0, 0, 1, cx, cy};
   if (Tex* t = panel ? texture(panel) : nullptr) drawQuad(*t, pm, panel->vx, panel->vy, panel->vw, panel->vh, 1);

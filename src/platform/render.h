@@ -70,6 +70,9 @@ private:
   std::vector<std::pair<Art*, SDL_Surface*>> ready_;  // rasterised by the worker, not yet textures
   int workerBucket_ = 0;
   std::vector<std::string> keep_;
+  bool promptArtLooked_ = false;
+  Art* promptPanel_ = nullptr;
+  Art* promptButton_ = nullptr;
   bool kept(const Art* a) const;
   int drawCalls_ = 0;
 };
