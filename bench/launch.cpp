@@ -64,6 +64,7 @@ void BM_SceneLaunchCold(benchmark::State& state) {
   for (auto _ : state) {
     auto r = std::make_unique<tt::Renderer>(l.screen.sdl, l.lib);
     r->setOutputSize(1280, 800);
+
     l.open(*r);
     state.PauseTiming();
     textures = int(r->textureCount());
@@ -80,6 +81,7 @@ void BM_SceneLaunchWarm(benchmark::State& state) {
   if (!l.ok) return state.SkipWithError(("scene did not load: " + bench::firstError(l.lib)).c_str());
   tt::Renderer r(l.screen.sdl, l.lib);
   r.setOutputSize(1280, 800);
+
   l.open(r);
   l.close();
   for (auto _ : state) {

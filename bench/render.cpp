@@ -37,6 +37,7 @@ void BM_RenderFrame(benchmark::State& state) {
   if (!screen.sdl) return state.SkipWithError(SDL_GetError());
   tt::Renderer r(screen.sdl, lib);
   r.setOutputSize(1280, 800);
+  r.drawInto(screen.surface);
   const tt::Art* sprite = lib.art("bench/sprite");
   if (!e->root().alive()) return state.SkipWithError("no frame to draw");
   if (sprite && int(std::ceil(sprite->vw * r.scale())) != 128) return state.SkipWithError("sprite texture is not 128 px");

@@ -65,6 +65,7 @@ Sim::Sim(SimOptions o) : o_(std::move(o)) {
   if (sdlr_) {
     renderer_ = std::make_unique<Renderer>(sdlr_, lib_);
     renderer_->setOutputSize(o_.shotW, o_.shotH);
+    renderer_->drawInto(surface_);
     engine_->renderer = renderer_.get();
   }
 }
@@ -271,7 +272,6 @@ bool Sim::eval(const std::string& expr, std::string& actual, bool& ok) {
 bool Sim::shot(const std::string& file) {
   if (!renderer_) return false;
   renderer_->draw(*engine_);
-  SDL_RenderPresent(sdlr_);
   return IMG_SavePNG(surface_, file.c_str()) == 0;
 }
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "assets.h"
 #include "engine.h"
@@ -19,8 +21,8 @@ Renderer::Renderer(SDL_Renderer* r, Library& lib) : r_(r), lib_(lib) {
 
 Renderer::~Renderer() {
   stopWorker();
-  for (auto& [k, t] : tex_) SDL_DestroyTexture(t.t);
-  for (auto& [k, t] : text_) SDL_DestroyTexture(t.t);
+  for (auto& [k, t] : tex_) freeTex(t);
+  for (auto& [k, t] : text_) freeTex(t);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -35,10 +37,39 @@ void Renderer::setOutputSize(int w, int h) {
   rasterScale_ = bucket / 8.f;
 }
 
+void Renderer::freeTex(Tex& t) {
+  if (t.t) SDL_DestroyTexture(t.t);
+  if (t.pix) SDL_FreeSurface(t.pix);
+  t.t = nullptr;
+  t.pix = nullptr;
+}
+
+void Renderer::drawInto(SDL_Surface* canvas) {
+  for (auto& [k, t] : tex_) freeTex(t);
+  for (auto& [k, t] : text_) freeTex(t);
+  tex_.clear();
+  text_.clear();
+  canvas_ = canvas;
+}
+
 Renderer::Tex Renderer::makeTex(SDL_Surface* s) {
-  Tex t{nullptr, 0, 0, frame_};
+  Tex t;
+  t.used = frame_;
   if (!s) return t;
-  t.t = SDL_CreateTextureFromSurface(r_, s);
+  if (canvas_) {
+    t.pix = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (t.pix) {
+      SDL_LockSurface(t.pix);
+      for (int y = 0; y < t.pix->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t.pix->pixels) + y * t.pix->pitch);
+        for (int x = 0; x < t.pix->w; ++x) {
+          uint32_t p = row[x], a = p >> 24;
+          row[x] = a << 24 | ((p >> 16 & 255) * a / 255) << 16 | ((p >> 8 & 255) * a / 255) << 8 | (p & 255) * a / 255;
+        }
+      }
+      SDL_UnlockSurface(t.pix);
+    }
+  } else t.t = SDL_CreateTextureFromSurface(r_, s);
   t.w = s->w;
   t.h = s->h;
   // an opaque picture (a background) is drawn without blending: much cheaper, same pixels
@@ -59,13 +90,13 @@ Renderer::Tex* Renderer::texture(Art* a) {
   auto it = tex_.find(key);
   if (it != tex_.end()) {
     it->second.used = frame_;
-    return it->second.t ? &it->second : nullptr;
+    return it->second.ok() ? &it->second : nullptr;
   }
   SDL_Surface* s = a->rasterize(rasterScale_);
   a->buildMask(s);
   Tex& t = tex_[key] = makeTex(s);
   if (s) SDL_FreeSurface(s);
-  return t.t ? &t : nullptr;
+  return t.ok() ? &t : nullptr;
 }
 
 void Renderer::prewarm() {
@@ -131,13 +162,13 @@ int Renderer::dropUnused() {
   int n = 0;
   for (auto it = tex_.begin(); it != tex_.end();)
     if (it->second.used + 1 < frame_ && !kept(it->first.first)) {
-      if (it->second.t) SDL_DestroyTexture(it->second.t);
+      freeTex(it->second);
       it = tex_.erase(it);
       ++n;
     } else ++it;
   for (auto it = text_.begin(); it != text_.end();)
     if (it->second.used + 1 < frame_) {
-      if (it->second.t) SDL_DestroyTexture(it->second.t);
+      freeTex(it->second);
       it = text_.erase(it);
       ++n;
     } else ++it;
@@ -160,23 +191,23 @@ Renderer::Tex* Renderer::textTex(const std::string& fontName, float size, unsign
   auto it = text_.find(key);
   if (it != text_.end()) {
     it->second.used = frame_;
-    return it->second.t ? &it->second : nullptr;
+    return it->second.ok() ? &it->second : nullptr;
   }
-  Tex t{nullptr, 0, 0, frame_};
+  Tex t;
   if (TTF_Font* f = font(fontName, px); f && !text.empty()) {
     SDL_Color c{Uint8(color >> 24), Uint8(color >> 16), Uint8(color >> 8), Uint8(color)};
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c)) {
-      t.t = SDL_CreateTextureFromSurface(r_, s);
-      t.w = s->w;
-      t.h = s->h;
+      t = makeTex(s);
       SDL_FreeSurface(s);
     }
   }
+  t.used = frame_;
   Tex& stored = text_[key] = t;
-  return stored.t ? &stored : nullptr;
+  return stored.ok() ? &stored : nullptr;
 }
 
 void Renderer::drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha) {
+  if (canvas_) return blit(t, m, x, y, w, h, alpha);
   Uint8 a = Uint8(std::clamp(alpha, 0.f, 1.f) * 255 + 0.5f);
   int blend = t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (blend != t.blend) SDL_SetTextureBlendMode(t.t, SDL_BlendMode(t.blend = blend));
@@ -204,6 +235,98 @@ void Renderer::drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h
   ++drawCalls_;
 }
 
+// The canvas rasteriser: every output pixel of the quad's box is mapped back into the picture.
+void Renderer::blit(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha) {
+  ++drawCalls_;
+  SDL_Surface* src = t.pix;
+  if (!src || t.w < 1 || t.h < 1) return;
+  const int ga = int(std::clamp(alpha, 0.f, 1.f) * 256 + 0.5f);  // 0..256
+  if (ga == 0) return;
+  // picture pixel -> output pixel
+  Mat toOut = Mat{sx_, 0, 0, sy_, 0, 0} * m * Mat{w / t.w, 0, 0, h / t.h, x, y};
+  Mat inv;
+  if (!toOut.invert(inv)) return;
+  float cx[4], cy[4];
+  toOut.apply(0, 0, cx[0], cy[0]);
+  toOut.apply(float(t.w), 0, cx[1], cy[1]);
+  toOut.apply(float(t.w), float(t.h), cx[2], cy[2]);
+  toOut.apply(0, float(t.h), cx[3], cy[3]);
+  int x0 = std::max(0, int(std::floor(*std::min_element(cx, cx + 4))));
+  int x1 = std::min(canvas_->w, int(std::ceil(*std::max_element(cx, cx + 4))));
+  int y0 = std::max(0, int(std::floor(*std::min_element(cy, cy + 4))));
+  int y1 = std::min(canvas_->h, int(std::ceil(*std::max_element(cy, cy + 4))));
+  if (x0 >= x1 || y0 >= y1) return;
+  const auto* sp = static_cast<const uint8_t*>(src->pixels);
+  const int pitch = src->pitch, sw = t.w, sh = t.h;
+  // fixed point 16.16 picture coordinates, sampled at pixel centres
+  const int64_t du = int64_t(inv.a * 65536), dv = int64_t(inv.b * 65536);
+  const uint64_t uw = uint64_t(sw) << 16, vh = uint64_t(sh) << 16;
+  const bool copy = t.opaque && ga == 256;
+  for (int oy = y0; oy < y1; ++oy) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas_->pixels) + oy * canvas_->pitch);
+    const float fy = oy + 0.5f;
+    const float u0 = inv.a * (x0 + 0.5f) + inv.c * fy + inv.tx;
+    const float v0 = inv.b * (x0 + 0.5f) + inv.d * fy + inv.ty;
+    // the stretch of this row that falls on the picture
+    float t0 = 0, t1 = float(x1 - x0);
+    auto clip = [&](float p0, float dp, float hi) {
+      if (std::fabs(dp) < 1e-9f) {
+        if (p0 < 0 || p0 >= hi) t1 = -1;
+        return;
+      }
+      float a = (0 - p0) / dp, b = (hi - p0) / dp;
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, std::floor(a));
+      t1 = std::min(t1, std::ceil(b) + 1);
+    };
+    clip(u0, inv.a, float(sw));
+    clip(v0, inv.b, float(sh));
+    if (t1 <= t0) continue;
+    int64_t u = int64_t((u0 + inv.a * t0) * 65536), v = int64_t((v0 + inv.b * t0) * 65536);
+    const int end = std::min(x1, x0 + int(t1));
+    // nearest texel, as the GPU renderer samples by default
+    if (copy) {  // an opaque picture at full alpha: the texel is the pixel
+      for (int ox = x0 + int(t0); ox < end; ++ox, u += du, v += dv)
+        if (uint64_t(u) < uw && uint64_t(v) < vh)
+          row[ox] = reinterpret_cast<const uint32_t*>(sp + int(v >> 16) * pitch)[int(u >> 16)];
+      continue;
+    }
+    for (int ox = x0 + int(t0); ox < end; ++ox, u += du, v += dv) {
+      if (uint64_t(u) >= uw || uint64_t(v) >= vh) continue;
+      uint32_t c = reinterpret_cast<const uint32_t*>(sp + int(v >> 16) * pitch)[int(u >> 16)];
+      // premultiplied "over", without branches: k is 1 for an opaque texel, 256 for a clear one
+      c = ((((c >> 8) & 0x00ff00ff) * ga) & 0xff00ff00) | ((((c & 0x00ff00ff) * ga) >> 8) & 0x00ff00ff);
+      uint32_t d = row[ox], k = 256 - (c >> 24);
+      uint32_t ag = ((((d >> 8) & 0x00ff00ff) * k >> 8) & 0x00ff00ff) + ((c >> 8) & 0x00ff00ff);
+      uint32_t rb = (((d & 0x00ff00ff) * k >> 8) & 0x00ff00ff) + (c & 0x00ff00ff);
+      row[ox] = (ag << 8 | rb) | 0xff000000u;
+    }
+  }
+}
+
+void Renderer::fill(float x, float y, float w, float h, unsigned rgba) {
+  ++drawCalls_;
+  if (!canvas_) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), Uint8(rgba));
+    SDL_FRect r{x * sx_, y * sy_, w * sx_, h * sy_};
+    SDL_RenderFillRectF(r_, &r);
+    return;
+  }
+  int x0 = std::max(0, int(x * sx_)), y0 = std::max(0, int(y * sy_));
+  int x1 = std::min(canvas_->w, int((x + w) * sx_)), y1 = std::min(canvas_->h, int((y + h) * sy_));
+  uint32_t a = rgba & 255, k = 255 - a;
+  uint32_t r = (rgba >> 24) * a / 255, g = (rgba >> 16 & 255) * a / 255, b = (rgba >> 8 & 255) * a / 255;
+  for (int oy = y0; oy < y1; ++oy) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas_->pixels) + oy * canvas_->pitch);
+    for (int ox = x0; ox < x1; ++ox) {
+      uint32_t d = row[ox];
+      row[ox] = 0xff000000u | ((d >> 16 & 255) * k / 255 + r) << 16 | ((d >> 8 & 255) * k / 255 + g) << 8 |
+                ((d & 255) * k / 255 + b);
+    }
+  }
+}
+
 void Renderer::drawClip(Clip& c, const Mat& pm, float pa) {
   if (!c.visible()) return;
   float alpha = pa * c.alpha();
@@ -229,10 +352,7 @@ void Renderer::drawAlerts(Engine& e) {
   Mat id;
   const float cx = Engine::kStageW / 2, cy = Engine::kStageH / 2;
   // dim what lies behind, once for the stack
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, 20, 12, 24, 110);
-  SDL_RenderFillRect(r_, nullptr);
-  ++drawCalls_;
+  fill(0, 0, Engine::kStageW, Engine::kStageH, 0x140c186e);
   // the shell's pictures for the prompt when it has them, flat shapes otherwise
   if (!promptArtLooked_) {
     promptArtLooked_ = true;
@@ -245,10 +365,7 @@ void Renderer::drawAlerts(Engine& e) {
   Mat pm{1, 0, 0, 1, cx, cy};
   if (Tex* t = panel ? texture(panel) : nullptr) drawQuad(*t, pm, panel->vx, panel->vy, panel->vw, panel->vh, 1);
   else {
-    SDL_FRect r{(cx - 230) * sx_, (cy - 120) * sy_, 460 * sx_, 240 * sy_};
-    SDL_SetRenderDrawColor(r_, 255, 246, 230, 255);
-    SDL_RenderFillRectF(r_, &r);
-    ++drawCalls_;
+    fill(cx - 230, cy - 120, 460, 240, 0xfff6e6ff);
   }
   auto text = [&](const std::string& s, float size, unsigned color, float x, float y) {
     if (Tex* t = textTex("cjk", size, color, s)) {
@@ -264,21 +381,55 @@ void Renderer::drawAlerts(Engine& e) {
     Mat bm{1, 0, 0, 1, bx + bw / 2, by + bh / 2};
     if (Tex* t = button ? texture(button) : nullptr) drawQuad(*t, bm, button->vx, button->vy, button->vw, button->vh, 1);
     else {
-      SDL_FRect r{bx * sx_, by * sy_, bw * sx_, bh * sy_};
-      SDL_SetRenderDrawColor(r_, 127, 209, 185, 255);
-      SDL_RenderFillRectF(r_, &r);
-      ++drawCalls_;
+      fill(bx, by, bw, bh, 0x7fd1b9ff);
     }
     text(b == 1 ? a.button1 : a.button2, 24, 0x4a2e1fff, bx + bw / 2, by + bh / 2);
+  }
+}
+
+// Pictures a frame needs and nobody has rasterised yet (a scene's first frame on a cold cache) are
+// rasterised together, on every core, before the frame is drawn.
+void Renderer::rasteriseMissing(Clip& root) {
+  std::vector<Art*> missing;
+  const int bucket = int(std::lround(rasterScale_ * 8));
+  std::function<void(Clip&)> walk = [&](Clip& c) {
+    if (!c.visible()) return;
+    if (Art* a = c.art()) {
+      if (!tex_.count({a, bucket}) && std::find(missing.begin(), missing.end(), a) == missing.end()) missing.push_back(a);
+      return;
+    }
+    for (auto& k : c.children()) walk(*k);
+  };
+  walk(root);
+  if (missing.size() < 2) return;
+  std::vector<SDL_Surface*> pics(missing.size(), nullptr);
+  std::atomic<size_t> next{0};
+  const float scale = rasterScale_;
+  auto work = [&] {
+    for (size_t i; (i = next++) < missing.size();) pics[i] = missing[i]->rasterize(scale);
+  };
+  unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> pool;
+  for (unsigned i = 1; i < std::min<size_t>(n, missing.size()); ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  for (size_t i = 0; i < missing.size(); ++i) {
+    missing[i]->buildMask(pics[i]);
+    tex_[{missing[i], bucket}] = makeTex(pics[i]);
+    if (pics[i]) SDL_FreeSurface(pics[i]);
   }
 }
 
 void Renderer::draw(Engine& e) {
   ++frame_;
   upload(8);
+  if (e.root().alive()) rasteriseMissing(e.root());
   drawCalls_ = 0;
-  SDL_SetRenderDrawColor(r_, 250, 240, 225, 255);
-  SDL_RenderClear(r_);
+  if (canvas_) SDL_FillRect(canvas_, nullptr, 0xfffaf0e1u);
+  else {
+    SDL_SetRenderDrawColor(r_, 250, 240, 225, 255);
+    SDL_RenderClear(r_);
+  }
   Mat id;
   if (e.root().alive()) drawClip(e.root(), id, 1);
   drawAlerts(e);

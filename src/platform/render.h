@@ -29,6 +29,9 @@ public:
   Renderer(SDL_Renderer* r, Library& lib);
   ~Renderer();
   void setOutputSize(int w, int h);
+  // Headless: draw straight into this picture with the runtime's own rasteriser (affine, nearest texel,
+  // premultiplied alpha) instead of SDL's software triangles.
+  void drawInto(SDL_Surface* canvas);
   void draw(Engine& e);
   int drawCalls() const { return drawCalls_; }
   // Rasterises every art of the library ahead, so no tap waits for it: now (prewarm), or on a worker
@@ -45,17 +48,30 @@ public:
   float scale() const { return rasterScale_; }
 
 private:
-  struct Tex { SDL_Texture* t; int w, h; uint64_t used; bool opaque = false; int blend = -1; int alphaMod = 255; };
+  struct Tex {
+    SDL_Texture* t = nullptr;
+    int w = 0, h = 0;
+    uint64_t used = 0;
+    bool opaque = false;
+    int blend = -1, alphaMod = 255;
+    SDL_Surface* pix = nullptr;  // drawing into a canvas: the picture itself, alpha premultiplied
+    bool ok() const { return t || pix; }
+  };
+  void freeTex(Tex& t);
+  void blit(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha);
+  void fill(float x, float y, float w, float h, unsigned rgba);
   Tex* texture(Art* a);
   Tex makeTex(SDL_Surface* s);
   void drawClip(Clip& c, const Mat& m, float alpha);
   void drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha);
   void drawAlerts(Engine& e);
   void upload(int budget);
+  void rasteriseMissing(Clip& root);
   void stopWorker();
   TTF_Font* font(const std::string& name, int px);
 
   SDL_Renderer* r_;
+  SDL_Surface* canvas_ = nullptr;
   Library& lib_;
   int outW_ = 840, outH_ = 530;
   float sx_ = 1, sy_ = 1, rasterScale_ = 1;
