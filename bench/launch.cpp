@@ -64,6 +64,7 @@ void BM_SceneLaunchCold(benchmark::State& state) {
   for (auto _ : state) {
     auto r = std::make_unique<tt::Renderer>(l.screen.sdl, l.lib);
     r->setOutputSize(1280, 800);
+    r->drawInto(l.screen.surface);
 
     l.open(*r);
     state.PauseTiming();
@@ -81,6 +82,7 @@ void BM_SceneLaunchWarm(benchmark::State& state) {
   if (!l.ok) return state.SkipWithError(("scene did not load: " + bench::firstError(l.lib)).c_str());
   tt::Renderer r(l.screen.sdl, l.lib);
   r.setOutputSize(1280, 800);
+  r.drawInto(l.screen.surface);
 
   l.open(r);
   l.close();
