@@ -1,6 +1,6 @@
 # place art pieces by their registration points into one preview svg
 import re, sys, os
-A = '/work/main/assets'
+A = __import__('os').path.join(__import__('os').path.dirname(__file__), '../../assets')
 def inner(path):
     t = open(path).read()
     defs = ''.join(re.findall(r'<defs>(.*?)</defs>', t, re.S))

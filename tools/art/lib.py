@@ -1,5 +1,5 @@
 import os
-ROOT = '/work/main/assets'
+ROOT = __import__('os').path.join(__import__('os').path.dirname(__file__), '../../assets')
 O = '#4a2e1f'
 SKIN, SKIN_D, HAIR, CHEEK = '#f6c9a0', '#eab084', '#c0773a', '#ff9c9c'
 MINT, MINT_D, MINT_L = '#7fd1b9', '#5fb89f', '#b3e8d8'

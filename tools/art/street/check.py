@@ -4,7 +4,7 @@ import glob, re, subprocess, sys, xml.etree.ElementTree as ET
 OK_EL = {"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "defs",
          "linearGradient", "radialGradient", "stop"}
 bad = 0
-for p in sorted(glob.glob("/work/main/assets/street/art/*.svg")):
+for p in sorted(glob.glob(__import__("os").path.join(__import__("os").path.dirname(__file__), "../../../assets/street/art/*.svg"))):
     n = p.split("/")[-1]
     root = ET.parse(p).getroot()
     for el in root.iter():

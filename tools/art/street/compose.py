@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Preview of the Street scene: every piece at its stage place, baby as a box.
 import re, subprocess, sys, os
-ART = "/work/main/assets/street/art"
+ART = __import__("os").path.join(__import__("os").path.dirname(__file__), "../../../assets/street/art")
 OUT = "/tmp/gen/prev"
 os.makedirs(OUT, exist_ok=True)
 Z = float(sys.argv[1]) if len(sys.argv) > 1 else 2

@@ -2,7 +2,7 @@
 # Generator for the Street scene art. Writes assets/street/art/*.svg.
 import math, os, subprocess, sys, re
 
-OUT_DIR = "/work/main/assets/street/art"
+OUT_DIR = __import__("os").path.join(__import__("os").path.dirname(__file__), "../../../assets/street/art")
 TMP = "/tmp/gen/fit"
 os.makedirs(TMP, exist_ok=True)
 
