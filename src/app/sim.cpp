@@ -55,7 +55,8 @@ Sim::Sim(SimOptions o) : o_(std::move(o)) {
   engine_->memory = std::make_unique<HeadlessMemory>();
   engine_->onContentError = [](const std::string& m) { std::cerr << "content error: " << m << "\n"; };
   if (o_.store.empty()) {
-    tmpStore_ = (fs::temp_directory_path() / ("tinytrek-sim-" + std::to_string(getpid()))).string();
+    static int made = 0;  // several simulators may live in one process (tests)
+    tmpStore_ = (fs::temp_directory_path() / ("tinytrek-sim-" + std::to_string(getpid()) + "-" + std::to_string(++made))).string();
     fs::remove_all(tmpStore_);
     o_.store = tmpStore_;
   }

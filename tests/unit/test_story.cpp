@@ -1,5 +1,8 @@
 // The intro and the ending on the game's own assets, under a stand-in shell that records its calls.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <stdexcept>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +33,8 @@ public:
 TT_CLIP(StoryShell, "StoryTestShell");
 
 std::string stubAssets() {
-  auto dir = std::filesystem::temp_directory_path() / "tt_story_test";
+  // one folder per test process: CTest runs them side by side
+  auto dir = std::filesystem::temp_directory_path() / ("tt_story_test-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "stub.json") << R"({"symbols": {"StoryTestShell": {}, "story_test_menu": {}}})";
   return dir.string();
@@ -45,6 +49,7 @@ struct Story {
     EXPECT_TRUE(sim.loaded());
     EXPECT_TRUE(sim.start());
     shell = dynamic_cast<StoryShell*>(&sim.engine().root());
+    if (!shell) throw std::runtime_error("the stand-in shell did not start");
     auto menu = shell->create("story_test_menu");
     menu->setName("menu");
     menu->hide();
