@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -149,6 +150,35 @@ TEST_F(StoreTest, ReadOnlyFolderFailsAndKeepsOldFile) {
   EXPECT_EQ(s->get("levelCompleted"), 4);  // memory keeps what was set
   EXPECT_EQ(readFile(s->path()), before);
   EXPECT_FALSE(fs::exists(s->path() + ".tmp"));
+}
+
+// A full disk, even for root: a child whose files may not grow past a few bytes.
+TEST_F(StoreTest, FullDiskFailsAndKeepsOldFile) {
+  {
+    auto s = tt::Store::open(root.string(), kName);
+    s->set("levelCompleted", 3);
+    ASSERT_TRUE(s->flush());
+  }
+  const std::string before = readFile(root / (std::string(kName) + ".json"));
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+    rlimit lim{8, 8};
+    setrlimit(RLIMIT_FSIZE, &lim);
+    auto s = tt::Store::open(root.string(), kName);
+    s->set("levelCompleted", 4);
+    s->set("filler", std::string(4096, 'x'));
+    bool ok = s->flush();
+    // the game goes on: the value stays in memory
+    _exit(!ok && s->get("levelCompleted") == 4 && !s->lastError().empty() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "flush must report the failure and keep the value in memory";
+  EXPECT_EQ(readFile(root / (std::string(kName) + ".json")), before);
+  EXPECT_TRUE(filesStarting(root, std::string(kName) + ".json.tmp").empty()) << "no temporary left behind";
 }
 
 TEST_F(StoreTest, FolderThatIsAFileFailsCleanly) {
