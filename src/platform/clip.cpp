@@ -236,11 +236,11 @@ void Clip::advance(uint64_t tick) {
       size_t n = children_.size();
       for (size_t i = 0; i < n; ++i) kids[i] = children_[i].get();
       for (size_t i = 0; i < n; ++i)
-        if (kids[i]->alive_ && kids[i]->parent_ == this) kids[i]->advance(tick);
+        if (!kids[i]->art_ && kids[i]->alive_ && kids[i]->parent_ == this) kids[i]->advance(tick);
     } else {
       auto copy = children_;
       for (auto& k : copy)
-        if (k->alive_ && k->parent_ == this) k->advance(tick);
+        if (!k->art_ && k->alive_ && k->parent_ == this) k->advance(tick);
     }
   }
   if (moved) queueCue();
