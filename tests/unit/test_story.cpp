@@ -10,6 +10,7 @@
 
 #include "app/sim.h"
 #include "scene/scene.h"
+#include "shell/settings.h"
 
 using namespace tt;
 
@@ -175,7 +176,9 @@ TEST(StoryEnding, RateButtonOpensTheReviewPageOnlyFrom399) {
   EXPECT_EQ(st.at("story.rate").currentFrame(), 399);
   EXPECT_TRUE(st.tap("story.rate.rate_btn"));
   EXPECT_TRUE(st.tap("story.rate.rate_btn"));
-  EXPECT_EQ(st.links().size(), 2u) << "every tap opens it again";
+  ASSERT_EQ(st.links().size(), 2u) << "every tap opens it again";
+  // the same address as the menu's rate button, whatever the build sets
+  EXPECT_EQ(st.links()[0], settings::kRateUrl);
   EXPECT_TRUE(st.shell->calls.empty());
 }
 
