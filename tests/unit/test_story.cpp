@@ -98,12 +98,18 @@ TEST(StoryIntro, TheBabyTurnsLooksSadAndStopsOn193) {
   Story st("Intro", 274, 199);
   st.at("story").gotoAndPlay(2);
   st.frames(386 + 8);  // eight frames into "turnhead": the mouth has gone sad
-  Clip& baby = st.at("story.baby");
-  EXPECT_GE(baby.currentFrame(), 54);
-  EXPECT_EQ(baby.path("head.mouth").currentFrame() >= 5, true);
-  st.frames(200);
-  EXPECT_EQ(baby.currentFrame(), 193);
-  EXPECT_FALSE(baby.isPlaying());
+  Ref baby = st.at("story.baby").ref();  // a handle: the baby leaves with its span
+  ASSERT_TRUE(baby);
+  EXPECT_GE(baby->currentFrame(), 54);
+  EXPECT_EQ(baby->path("head.mouth").currentFrame() >= 5, true);
+  int frames = 0;
+  while (baby && baby->isPlaying() && frames < 300) {
+    st.frames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(baby) << "the baby stops before the closing clip takes over";
+  EXPECT_EQ(baby->currentFrame(), 193);
+  EXPECT_FALSE(baby->isPlaying());
 }
 
 TEST(StoryIntro, LeavingBeforeTheEndNeverStartsLevel1) {
