@@ -37,6 +37,25 @@ def rig_layers(frames, posefn, origin=(0, 0)):
 def walk_pose(f):
     return Pose(x=0, y=0, d=1, walking=True, phase=(f - 1) / 12)
 
+def reach_pose(f):
+    # down and forward, to the ground and back (12 frames)
+    t = math.sin(math.pi * (f - 1) / 11)
+    return Pose(x=0, y=0, d=1, c=0.7 * t, aR=-8 - 72 * t, hr=10 * t)
+
+def carry_pose(f):
+    p = walk_pose(f)
+    p.aR = -55  # the carrying arm held out in front
+    return p
+
+def hand_layer(frames, posefn):
+    """The hand that holds things (child hand): at the end of the right arm."""
+    keys = []
+    for f in range(1, frames + 1):
+        pc = pieces(posefn(f))
+        hx, hy = pc['handR']
+        keys.append(key(f, hx, hy))
+    return [clip('baby_hand', 1, frames, 'hand', finish(keys))]
+
 def shake_pose(f):
     hr = [0, -8, 0, 8, 0, -8, 0, 8, 0, 0, 0, 0][f - 1]
     return Pose(x=0, y=0, d=0, hr=hr)
@@ -57,6 +76,11 @@ baby = {
                   'frames': 12, 'layers': rig_layers(12, walk_pose)},
     'baby_no': {'doc': 'Standing, shaking the head for no (12 frames, loops).',
                 'frames': 12, 'sounds': {'1': 'common/uhuh'}, 'layers': rig_layers(12, shake_pose)},
+    'baby_reach': {'doc': 'Bending down and reaching forward with the right hand, then up again (12 frames).',
+                   'frames': 12, 'layers': rig_layers(12, reach_pose) + [hand_layer(12, reach_pose)]},
+    'baby_carry': {'doc': 'Walking to the right holding something out (child hand: put the item on it); '
+                          'move the clip about 4 units a frame.',
+                   'frames': 12, 'layers': rig_layers(12, carry_pose) + [hand_layer(12, carry_pose)]},
     'baby_stand': {'doc': 'Standing, facing the player.', 'frames': 1,
                    'layers': rig_layers(1, lambda f: Pose(x=0, y=0, d=0))},
 }
