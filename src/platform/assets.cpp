@@ -127,9 +127,7 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
     error(where + ": art \"" + name + "\" is not a plain area/name");
     return nullptr;
   }
-  std::string path;
-  for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
-    if (fs::exists(artFile(*r, name))) { path = artFile(*r, name); break; }
+  std::string path = findFile(artFile, name);
   if (path.empty()) {
     error(where + ": art \"" + name + "\" not found (" + artFile(roots_.back(), name) + ")");
     return nullptr;
@@ -164,12 +162,17 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
   return raw;
 }
 
+// The file of a name in the last asset folder that has it ("" when none does).
+std::string Library::findFile(std::string (*fileOf)(const std::string&, const std::string&), const std::string& name) const {
+  for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
+    if (fs::exists(fileOf(*r, name))) return fileOf(*r, name);
+  return "";
+}
+
 Art* Library::loadArtByName(const std::string& name) {
   if (Art* a = art(name)) return a;
-  if (!plainName(name)) return nullptr;
-  for (auto& r : roots_)
-    if (fs::exists(artFile(r, name))) return loadArt(name, "runtime");
-  return nullptr;
+  if (!plainName(name) || findFile(artFile, name).empty()) return nullptr;
+  return loadArt(name, "runtime");
 }
 
 Art* Library::art(const std::string& name) {
@@ -184,9 +187,7 @@ Sound* Library::loadSound(const std::string& name, const std::string& where) {
     error(where + ": sound \"" + name + "\" is not a plain area/name");
     return nullptr;
   }
-  std::string path;
-  for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
-    if (fs::exists(soundFile(*r, name))) { path = soundFile(*r, name); break; }
+  std::string path = findFile(soundFile, name);
   std::string data;
   if (path.empty() || !readFile(path, data)) {
     error(where + ": sound \"" + name + "\" not found (" + soundFile(roots_.back(), name) + ")");

@@ -57,6 +57,7 @@ private:
   Art* loadArt(const std::string& name, const std::string& where);
   Sound* loadSound(const std::string& name, const std::string& where);
   void error(const std::string& msg) { errors_.push_back(msg); }
+  std::string findFile(std::string (*fileOf)(const std::string&, const std::string&), const std::string& name) const;
 
   std::vector<std::string> roots_;
   std::map<std::string, std::unique_ptr<Symbol>> symbols_;
