@@ -148,7 +148,7 @@ for f in list(range(61, 139, 3)) + [140]:
 
 S["story_border"] = {"doc": "an empty marker: the edge of the leaf's drift", "frames": 1}
 S["story_leaf"] = {"doc": "the leaf tumbling in the wind", "frames": 40,
-    "layers": [[art("story/bird_wing", 1, 40, [k(1, r=0, sy=1), k(10, r=60, sy=0.6), k(20, r=160, sy=1), k(30, r=250, sy=0.6), k(40, r=360, sy=1)])]]}
+    "layers": [[art("story/leaf", 1, 40, [k(1, r=0, sy=1), k(10, r=60, sy=0.6), k(20, r=160, sy=1), k(30, r=250, sy=0.6), k(40, r=360, sy=1)])]]}
 S["story_leaf_holder"] = {"doc": "holds the drifting leaf and the edges of its drift", "frames": 83,
     "layers": [[clip("story_border", 1, 83, [k(1, x=380, y=0)], child="xborder")], [clip("story_border", 1, 83, [k(1, x=0, y=160)], child="yborder")],
                [clip("story_leaf", 1, 83, [k(1, x=0, y=0, s=0.7), k(20, x=90, y=50), k(40, x=170, y=30), k(60, x=260, y=100), k(83, x=370, y=150)], child="leaf")]]}
