@@ -366,7 +366,6 @@ void Clip::setText(const std::string& s) {
   if (!alive_ || s == text_) return;
   text_ = s;
   isText_ = true;
-  ++textVersion_;
 }
 
 // --- flags ---

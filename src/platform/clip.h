@@ -112,7 +112,6 @@ public:
   bool isText() const { return isText_; }
   const std::string& text() const { return text_; }
   void setText(const std::string& s);
-  uint64_t textVersion() const { return textVersion_; }
 
   // --- flags (fields) ---
   Value get(const std::string& name) const;
@@ -192,7 +191,6 @@ private:
   bool isText_ = false;
   Transform t_;
   std::string text_;
-  uint64_t textVersion_ = 0;
   std::unordered_map<std::string, Value> fields_;
   std::vector<std::pair<int, std::function<void()>>> cues_;
   std::vector<Handler> handlers_;

@@ -99,10 +99,6 @@ Renderer::Tex* Renderer::texture(Art* a) {
   return t.ok() ? &t : nullptr;
 }
 
-void Renderer::prewarm() {
-  for (auto& [name, a] : lib_.arts()) texture(a.get());
-}
-
 bool Renderer::kept(const Art* a) const {
   std::string area = a->name.substr(0, a->name.find('/'));
   for (auto& k : keep_)

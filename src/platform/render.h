@@ -34,9 +34,8 @@ public:
   void drawInto(SDL_Surface* canvas);
   void draw(Engine& e);
   int drawCalls() const { return drawCalls_; }
-  // Rasterises every art of the library ahead, so no tap waits for it: now (prewarm), or on a worker
-  // thread while the game runs (startPrewarm; the pictures become textures a few per frame).
-  void prewarm();
+  // Rasterises art ahead on a worker thread while the game runs, so no tap waits for it; the
+  // pictures become textures a few per frame.
   // areas: the asset areas to make ready ("street", "shell", ...); empty: all. Their textures are kept
   // through memory clearances, so a scene launch finds them ready.
   void startPrewarm(const std::vector<std::string>& areas = {});
