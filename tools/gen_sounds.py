@@ -526,6 +526,26 @@ def render_voice(L, rng):
     return out
 
 
+def load_area_recipes():
+    """Each level keeps its own recipes in tools/sounds/<area>.py (a SOUNDS dict of "area/name")."""
+    import importlib.util
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds")
+    if not os.path.isdir(folder):
+        return
+    for f in sorted(os.listdir(folder)):
+        if not f.endswith(".py") or f.startswith("_"):
+            continue
+        spec = importlib.util.spec_from_file_location("sounds_" + f[:-3], os.path.join(folder, f))
+        mod = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(mod)
+        for name, recipe in mod.SOUNDS.items():
+            if name in SOUNDS or not name.startswith(f[:-3] + "/"):
+                raise SystemExit("%s: %s is taken or not in the file's area" % (f, name))
+            SOUNDS[name] = recipe
+
+
+load_area_recipes()
+
 RENDER = {"tone": render_tone, "noise": render_noise, "blips": render_blips,
           "voice": render_voice}
 

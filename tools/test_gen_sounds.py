@@ -38,7 +38,8 @@ class Sounds(unittest.TestCase):
 
     def test_every_sound_the_game_names_exists(self):
         want = {"%s/%s" % (f, n) for f, names in EXPECTED.items() for n in names.split()}
-        self.assertEqual(set(gen.SOUNDS), want)
+        # the levels' own recipe files (tools/sounds/) bring their own names
+        self.assertEqual({n for n in gen.SOUNDS if n.split("/")[0] in EXPECTED}, want)
 
     def test_soft_short_and_click_free(self):
         for name, s in self.rendered.items():

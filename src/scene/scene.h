@@ -29,6 +29,18 @@ inline bool takeLock(Clip& holder) {
   return true;
 }
 
+// A scene that keeps its own copy of the lock on its level clip (the garden) derives from this as well
+// as from Clip; everything inside it then takes that lock instead of the shell's.
+class KeepsOwnLock {
+public:
+  virtual ~KeepsOwnLock() = default;
+};
+// The holder of the lock for any clip of a scene: the nearest ancestor (or the clip itself) that keeps
+// its own lock, else the root.
+Clip& lockOwner(const Clip& c);
+inline bool takeSceneLock(const Clip& c) { return takeLock(lockOwner(c)); }
+inline void setSceneLock(const Clip& c, bool held) { setLock(lockOwner(c), held); }
+
 // First entrance: the baby's rest frame plays "enter" once per launch.
 inline bool enterOnce(Clip& baby) {
   if (!baby.alive() || baby.get("runningForTheFirstTime").isSet()) return false;

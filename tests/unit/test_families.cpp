@@ -109,6 +109,30 @@ TEST(Lock, ATapIsDroppedWhileTheLockIsHeld) {
   EXPECT_FALSE(takeLock(Clip::absent()));
 }
 
+namespace {
+struct OwnLockLevel : Clip, KeepsOwnLock {};
+}  // namespace
+
+TEST(Lock, AGardenLikeSceneKeepsItsOwnLockAndTheOthersUseTheShells) {
+  World w(json(R"([{"from": 1, "child": "btn", "symbol": "Btn"}])"));
+  w.start("FamShell");
+  Clip& root = w.e->root();
+  auto own = std::make_shared<OwnLockLevel>();
+  auto plain = std::make_shared<Clip>();
+  auto inOwn = std::make_shared<Clip>(), inPlain = std::make_shared<Clip>();
+  root.addChild(own).addChild(inOwn);
+  root.addChild(plain).addChild(inPlain);
+  EXPECT_EQ(&lockOwner(*inOwn), own.get());
+  EXPECT_EQ(&lockOwner(*own), own.get());
+  EXPECT_EQ(&lockOwner(*inPlain), &root);
+  EXPECT_TRUE(takeSceneLock(*inOwn));
+  EXPECT_FALSE(lockHeld(root)) << "the shell's lock stays free";
+  EXPECT_FALSE(takeSceneLock(*own));
+  EXPECT_TRUE(takeSceneLock(*inPlain)) << "another scene's lock is not this one's";
+  setSceneLock(*inOwn, false);
+  EXPECT_TRUE(takeSceneLock(*own));
+}
+
 TEST(Scene, TheEntrancePlaysOncePerClip) {
   World w(R"({"symbols": {"FamShell": {"frames": 1}, "Baby": {"frames": 20, "labels": {"enter": 10}}}})");
   w.start("FamShell");
