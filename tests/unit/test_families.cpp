@@ -118,8 +118,7 @@ TEST(Lock, AGardenLikeSceneKeepsItsOwnLockAndTheOthersUseTheShells) {
   w.start("FamShell");
   Clip& root = w.e->root();
   auto own = std::make_shared<OwnLockLevel>();
-  auto plain = std::make_shared<Clip>();
-  auto inOwn = std::make_shared<Clip>(), inPlain = std::make_shared<Clip>();
+  auto plain = w.e->create("Btn"), inOwn = w.e->create("Btn"), inPlain = w.e->create("Btn");
   root.addChild(own).addChild(inOwn);
   root.addChild(plain).addChild(inPlain);
   EXPECT_EQ(&lockOwner(*inOwn), own.get());
