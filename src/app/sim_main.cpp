@@ -6,20 +6,41 @@
 #include <iostream>
 
 #include "sim.h"
+#ifdef TT_GAME_SIM
+#include "platform/store.h"
+#include "shell/game_shell.h"
+#endif
 
 using namespace tt;
 
 static int usage() {
   std::cerr << "usage: tinytrek-sim [--script FILE] [--store DIR] [--seed N] [--lang CODE]\n"
                "                    [--os android|ios|other] [--ads none|fake] [--check]\n"
-               "                    [--assets DIR]... [--root SYMBOL]\n";
+               "                    [--assets DIR]... [--root SYMBOL] [--progress N]\n";
   return 2;
+}
+
+// --progress N: the store holds that progress before the game starts, written the game's own way.
+static bool storeProgress(const std::string& dir, int n) {
+#ifdef TT_GAME_SIM
+  auto so = Store::open(dir, GameShell::kStoreName);
+  if (so) {
+    so->set("levelCompleted", n);
+    if (so->flush()) return true;
+    std::cerr << "--progress: cannot write the store: " << so->lastError() << "\n";
+  }
+  return false;
+#else
+  std::cerr << "--progress: this simulator has no game store\n";
+  return false;
+#endif
 }
 
 int main(int argc, char** argv) {
   SimOptions o;
   std::string script;
   bool check = false;
+  long progress = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&](std::string& v) { if (i + 1 >= argc) return false; v = argv[++i]; return true; };
@@ -39,6 +60,11 @@ int main(int argc, char** argv) {
       o.fakeAds = v == "fake";
     } else if (a == "--assets" && next(v)) o.assets.push_back(v);
     else if (a == "--root" && next(v)) o.root = v;
+    else if (a == "--progress" && next(v)) {
+      char* end = nullptr;
+      progress = std::strtol(v.c_str(), &end, 10);
+      if (*end || progress < 1 || progress > 9) return usage();
+    }
     else return usage();
   }
   Sim sim(o);
@@ -55,6 +81,7 @@ int main(int argc, char** argv) {
     std::cerr << "the assets are broken: not starting\n";
     return 1;
   }
+  if (progress && !storeProgress(sim.options().store, int(progress))) return 1;
   if (!sim.start()) {
     std::cerr << "cannot start " << o.root << "\n";
     return 1;
