@@ -213,7 +213,7 @@ G['garden_btzinor'] = {'doc': 'The hose lying on the ground once the gardener ha
 # ---------------------------------------------------------------- the toolbox (draws the baby opening it)
 TB = Track()
 tbs = Sounds()
-TBX = TOOLBOX[0] - 78
+TBX = TOOLBOX[0] - 100
 TB.k(2, x=OUT, y=Y, d=1, c=0, jy=0, hr=0, aR=None, aL=None).k(14, x=TBX, d=1).k(16, aR=-60).k(20, c=0.5, aR=-70)
 TB.k(30, c=0.3, aR=-120).k(33, c=0, aR=-30).k(36, aR=-30)
 TB.k(37, aR=-30).k(40, c=0.5, aR=-75).k(44, c=0.5, aR=-75).k(47, c=0, aR=HOLD).k(49, jy=-12).k(52, jy=0)
@@ -491,7 +491,7 @@ btn('garden_btn_tractor', -118, -205, 118, 0)
 # ---------------------------------------------------------------- the crane panel (in the cab)
 AN = 266
 def crane_len(f):
-    UPL, DOWNL = 40, 152
+    UPL, DOWNL = 40, 132
     if f == 1: return UPL
     if f <= 49: return lerp(UPL, DOWNL, (f - 2) / 47)
     if f == 50: return DOWNL
@@ -506,15 +506,15 @@ def swing(f):
 AX, AY = 470, 84     # the pulley, in the window
 def ank_chain(f):
     L = crane_len(f)
-    if f >= 107: L = 152 + cover_y(f)
+    if f >= 107: L = 132 + cover_y(f)
     return key(f, AX, AY, 1, L / 100, swing(f))
 def ank_hook(f):
     L = crane_len(f)
-    if f >= 107: L = 152 + cover_y(f)
+    if f >= 107: L = 132 + cover_y(f)
     r = math.radians(swing(f))
     return key(f, AX - L * math.sin(r), AY + L * math.cos(r), 1, 1, swing(f))
 def ank_cover(f):
-    L = 152 + (cover_y(f) if f >= 107 else 0)
+    L = 132 + (cover_y(f) if f >= 107 else 0)
     r = math.radians(swing(f))
     return key(f, AX - (L + 26) * math.sin(r), AY + (L + 26) * math.cos(r), 1, 1, swing(f))
 ans = Sounds()
@@ -526,8 +526,8 @@ G['garden_crane'] = {
            '"upwithcover" (105..180, the cover rises from 107); "loop" (181..266, it swings).',
     'frames': AN, 'labels': {'down': 2, 'chainDown': 50, 'up': 51, 'upwithcover': 105, 'loop': 181}, 'sounds': ans,
     'layers': [[art('window_ground', to=AN)],
-               [art('window_pit_closed', to=106, keys=at(AX, 262)), art('window_pit_open', to=AN, frm=107, keys=at(AX, 262))],
-               [art('window_cover', to=106, keys=at(AX, 262)), art('window_cover', to=AN, frm=107, keys=finish([ank_cover(f) for f in range(107, AN + 1)]))],
+               [art('window_pit_closed', to=106, keys=at(AX, 242)), art('window_pit_open', to=AN, frm=107, keys=at(AX, 242))],
+               [art('window_cover', to=106, keys=at(AX, 242)), art('window_cover', to=AN, frm=107, keys=finish([ank_cover(f) for f in range(107, AN + 1)]))],
                [art('crane_arm', to=AN)],
                [art('chain', to=AN, keys=finish([ank_chain(f) for f in range(1, AN + 1)]))],
                [art('hook', to=AN, keys=finish([ank_hook(f) for f in range(1, AN + 1)]))]]}
@@ -600,10 +600,10 @@ G['garden_finisher'] = {'doc': 'The level\'s end: plays on from 2, the garden fa
                         'layers': [[clip('garden_black', 2, 86, None, [key(2, -420, -265, a=0), key(50, -420, -265, a=0), key(86, -420, -265, a=1)])]]}
 G['garden_closeup'] = {'doc': 'The close-up holder: waits (1); the hose water pours in and the frog splashes (2..100).',
                        'frames': HN, 'sounds': {'2': 'garden/pour', '30': 'common/splash'},
-                       'layers': [[art('pool', to=HN, frm=2, keys=finish([key(f, 0, 265 + 40 - min(1, (f - 2) / 50) * 110) for f in range(2, HN + 1)]))],
+                       'layers': [[art('pool', to=HN, frm=2, keys=finish([key(f, 0, 305 - min(1, (f - 2) / 60) * 140) for f in range(2, HN + 1)]))],
                                   [clip('garden_frog', 1, HN, 'frog', at(0, 175))],
-                                  [art('pour', to=HN, frm=2, keys=finish([key(f, -20, -265, 1, min(1, (f - 2) / 8)) for f in range(2, HN + 1)]))],
-                                  [art('pool_front', to=HN, frm=2, keys=finish([key(f, 0, 265 + 40 - min(1, (f - 2) / 50) * 110) for f in range(2, HN + 1)]))],
+                                  [art('pour', to=HN, frm=2, keys=finish([key(f, -150, -265 - 430 * max(0, 1 - (f - 2) / 10)) for f in range(2, HN + 1)]))],
+                                  [art('pool_front', to=HN, frm=2, keys=finish([key(f, 0, 305 - min(1, (f - 2) / 60) * 140) for f in range(2, HN + 1)]))],
                                   [clip('garden_finisher', 2, HN, 'finisher')]]}
 
 # ---------------------------------------------------------------- figures that live by themselves
