@@ -68,7 +68,12 @@ public:
       if (hose.alive()) hose.play();
       stop();
     });
-    cue(621, [this] { level().nextFrame(); });  // end of "getintothetractor": into the cab
+    cue(621, [this] {  // end of "getintothetractor": into the cab
+      level().nextFrame();
+      // The baby waits in the cab for the way out. Played on, it would come round to its rest frame
+      // and free the lock while the crane is working.
+      stop();
+    });
   }
 
 private:
