@@ -16,7 +16,7 @@ using namespace tt;
 static int usage() {
   std::cerr << "usage: tinytrek-sim [--script FILE] [--store DIR] [--seed N] [--lang CODE]\n"
                "                    [--os android|ios|other] [--ads none|fake] [--check]\n"
-               "                    [--assets DIR]... [--root SYMBOL] [--progress N]\n";
+               "                    [--assets DIR]... [--root SYMBOL] [--progress N] [--out DIR]\n";
   return 2;
 }
 
@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
       o.fakeAds = v == "fake";
     } else if (a == "--assets" && next(v)) o.assets.push_back(v);
     else if (a == "--root" && next(v)) o.root = v;
+    else if (a == "--out" && next(v)) o.outDir = v;
     else if (a == "--progress" && next(v)) {
       char* end = nullptr;
       progress = std::strtol(v.c_str(), &end, 10);
