@@ -7,7 +7,6 @@
 
 #include "sim.h"
 #ifdef TT_GAME_SIM
-#include "platform/store.h"
 #include "shell/game_shell.h"
 #endif
 
@@ -23,12 +22,9 @@ static int usage() {
 // --progress N: the store holds that progress before the game starts, written the game's own way.
 static bool storeProgress(const std::string& dir, int n) {
 #ifdef TT_GAME_SIM
-  auto so = Store::open(dir, GameShell::kStoreName);
-  if (so) {
-    so->set("levelCompleted", n);
-    if (so->flush()) return true;
-    std::cerr << "--progress: cannot write the store: " << so->lastError() << "\n";
-  }
+  std::string error;
+  if (GameShell::storeProgress(dir, n, &error)) return true;
+  std::cerr << "--progress: cannot write the store: " << error << "\n";
   return false;
 #else
   std::cerr << "--progress: this simulator has no game store\n";

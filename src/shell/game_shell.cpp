@@ -107,6 +107,15 @@ void GameShell::log(const std::string& line) {
   engine().trace(line);
 }
 
+bool GameShell::storeProgress(const std::string& dir, int n, std::string* error) {
+  auto so = Store::open(dir, kStoreName);
+  if (!so) return false;
+  so->set("levelCompleted", n);
+  if (so->flush()) return true;
+  if (error) *error = so->lastError();
+  return false;
+}
+
 int GameShell::levelCompleted() const { return gameSo ? readProgress(gameSo->get("levelCompleted")) : 1; }
 
 Clip& GameShell::button(int k) const { return path("menu.btns.p" + std::to_string(k)); }
