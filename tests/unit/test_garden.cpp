@@ -39,6 +39,7 @@ const char* kLaunch =
     "tap menu.btns.p2.pol\n"
     "tap menu.btns.p2.pol\n"
     "expect scene == Level2\n"
+    "until frame scene == 2 within 30\n"
     "until frame scene.baby == 1 within 60\n";
 
 }  // namespace

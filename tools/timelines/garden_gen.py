@@ -650,6 +650,7 @@ def fix_single_keys(obj):
             for sp in layer:
                 ks = sp.get('keys')
                 if ks and len(ks) == 1 and ks[0]['f'] != sp['from']: ks[0]['f'] = sp['from']
+                if ks: sp['keys'] = explicit(ks)
 fix_single_keys(G)
 
 def dump(obj, path):
