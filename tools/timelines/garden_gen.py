@@ -223,12 +223,12 @@ steps(PT, 2, 65, tbs)
 tbs.add(20, 'garden/creak').add(30, 'common/pop').add(44, 'common/pickup').add(49, 'common/giggle')
 tbo = TOOLBOX
 tlay = rig_spans(PT, [(2, 65)], origin=tbo)
-lid = [art('toolbox_lid', to=17, keys=at(-52, -58)),
-       art('toolbox_lid', to=66, frm=18, keys=finish([key(18, -52, -58), key(30, -52, -58, r=-115), key(66, -52, -58, r=-115)]))]
+lid = [art('toolbox_lid', to=17, keys=at(-52, -58))]
+lid_open = [art('toolbox_lid', to=66, frm=18, keys=finish([key(18, -52, -58), key(30, -52, -58, r=-96), key(66, -52, -58, r=-96)]))]
 G['garden_toolbox'] = {
     'doc': 'The toolbox: closed (1), "enter" opens it (2..36, waits open with the shears), then the baby takes them (37..66).',
     'frames': 66, 'labels': {'enter': 2}, 'sounds': tbs,
-    'layers': [[art('toolbox', to=66)],
+    'layers': [lid_open, [art('toolbox', to=66)],
                [art('shears_in_box', to=43, keys=at(6, -58))],
                lid] + tlay[:7] + [[art('shears', to=65, frm=44, keys=held(PT, 44, 65, dx=6, dy=-4, theta=-60, origin=tbo))]] + [tlay[7]] +
               [[clip('garden_btn_toolbox', 1, 1, 'btn1'), clip('garden_btn_shears', 36, 36, 'btn2')]]}
@@ -392,7 +392,7 @@ G['garden_pit'] = {
 TT = Track()
 tts = Sounds()
 to_ = TAPP
-TSPOT = TAPP[0] - 44
+TSPOT = TAPP[0] - 62
 TT.k(2, x=OUT, y=Y, d=1, c=0, jy=0, hr=0, aR=None, aL=None).k(22, x=TSPOT, y=Y - 12, d=1).k(30, aR=-150)
 for i, f in enumerate(range(40, 120, 10)):
     TT.k(f, aR=-150 if i % 2 == 0 else -125, jy=-4 if i % 2 else 0)
@@ -629,11 +629,11 @@ G['Level2'] = {
     'doc': 'Level 2, the garden: 1 sets the flags; 2 the garden; 3 the garden with the crane panel; 4 the close-up of the pit.',
     'frames': 4,
     'layers': [[art('garden_bg', to=3, frm=2, keys=at(-420, -265, f=2)), art('closeup_bg', to=4, frm=4, keys=at(-420, -265, f=4))],
-               place('garden_butterflies', None, (0, 0)),
-               place('garden_flowerpot', None, (470, 398)),
-               place('garden_gnome', None, (34, 462)),
+               place('garden_butterflies', 'butterflies', (0, 0)),
+               place('garden_flowerpot', 'pot', (470, 398)),
+               place('garden_gnome', 'gnome', (34, 462)),
                place('garden_man', 'man', MAN),
-               place('garden_sunflower', None, (818, 440)),
+               place('garden_sunflower', 'sunflower', (818, 440)),
                place('garden_tap', 'tap', TAPP),
                place('garden_tractor', 'tractor', TRACTOR),
                place('garden_pit', 'pit', PIT),
