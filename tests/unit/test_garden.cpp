@@ -3,6 +3,7 @@
 
 #include <array>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/sim.h"
@@ -163,5 +164,26 @@ TEST(Garden, LeverCyclesThroughItsPositions) {
                       "\nexpect exists scene.panel.y2.b" + std::to_string(i + 1) + " == false\n"
                       "until frame scene.panel.y2 == " + f + " within 12\nexpect playing scene.panel.y2 == false\n"
                       "expect field scene.panel.y2 positio == " + std::to_string(position[i + 1]) + "\n"));
+  }
+}
+
+// A toddler hammering the garden: random taps anywhere but the return button, for minutes of game time.
+// No script may address what its symbol lacks, and the level keeps answering.
+TEST(Garden, RandomTapsRaiseNoContentErrors) {
+  for (uint32_t seed : {1u, 2u}) {
+    SCOPED_TRACE(seed);
+    GardenSim g(seed);
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(g.run(kLaunch));
+    std::mt19937 rng(seed * 104729);
+    std::uniform_real_distribution<float> x(0, tt::Engine::kStageW), y(0, tt::Engine::kStageH);
+    for (int i = 0; i < 4000; ++i) {
+      float px = x(rng), py = y(rng);
+      if (px < 100 && py < 100) continue;  // the return button
+      if (rng() % 3 == 0) g.sim.engine().press(px, py);
+      g.sim.frames(1 + int(rng() % 6));
+      ASSERT_TRUE(g.sim.resolve("scene").alive()) << "the garden is still running";
+    }
+    EXPECT_TRUE(g.sim.engine().contentErrors().empty()) << g.sim.engine().contentErrors().front();
   }
 }
