@@ -45,7 +45,7 @@ CHAIN_X = 520      # the chain hangs from the crane's tip
 TIP = (CHAIN_X, 178)
 TOOLBOX = (735, 516)
 TAPP = (680, 450)  # the standpipe's foot; the tap handle is 80 above
-MAN = (765, 455)
+MAN = (792, 455)
 NOZZLE = (610, 519)
 HOLD = -22
 
@@ -223,8 +223,8 @@ steps(PT, 2, 65, tbs)
 tbs.add(20, 'garden/creak').add(30, 'common/pop').add(44, 'common/pickup').add(49, 'common/giggle')
 tbo = TOOLBOX
 tlay = rig_spans(PT, [(2, 65)], origin=tbo)
-lid = [art('toolbox_lid', to=17, keys=at(-52, -58))]
-lid_open = [art('toolbox_lid', to=66, frm=18, keys=finish([key(18, -52, -58), key(30, -52, -58, r=-96), key(66, -52, -58, r=-96)]))]
+lid = [art('toolbox_lid', to=17, keys=at(52, -58))]
+lid_open = [art('toolbox_lid', to=66, frm=18, keys=finish([key(18, 52, -58), key(30, 52, -58, r=40), key(66, 52, -58, r=40)]))]
 G['garden_toolbox'] = {
     'doc': 'The toolbox: closed (1), "enter" opens it (2..36, waits open with the shears), then the baby takes them (37..66).',
     'frames': 66, 'labels': {'enter': 2}, 'sounds': tbs,
@@ -416,9 +416,9 @@ MN = 360
 ms = Sounds()
 def man_arm(f):
     # the arm that holds the hose: out to the left while watering, down once the hose lies on the ground
-    if f <= 132: return 70 + 6 * math.sin(2 * math.pi * f / 44)
-    if f <= 160: return 70
-    if f <= 200: return lerp(70, 30, (f - 160) / 40)
+    if f <= 132: return 110 + 6 * math.sin(2 * math.pi * f / 44)
+    if f <= 160: return 110
+    if f <= 200: return lerp(110, 30, (f - 160) / 40)
     if f <= 217: return lerp(30, 10, (f - 200) / 17)
     if 323 <= f <= 339: return 160 if 327 <= f <= 335 else 60
     return 10
@@ -630,15 +630,15 @@ G['Level2'] = {
     'frames': 4,
     'layers': [[art('garden_bg', to=3, frm=2, keys=at(-420, -265, f=2)), art('closeup_bg', to=4, frm=4, keys=at(-420, -265, f=4))],
                place('garden_butterflies', 'butterflies', (0, 0)),
-               place('garden_flowerpot', 'pot', (470, 398)),
-               place('garden_gnome', 'gnome', (34, 462)),
-               place('garden_man', 'man', MAN),
-               place('garden_sunflower', 'sunflower', (818, 440)),
-               place('garden_tap', 'tap', TAPP),
+               place('garden_flowerpot', 'pot', (600, 404)),
+               place('garden_sunflower', 'sunflower', (438, 404)),
                place('garden_tractor', 'tractor', TRACTOR),
                place('garden_pit', 'pit', PIT),
+               place('garden_man', 'man', MAN),
+               place('garden_tap', 'tap', TAPP),
                place('garden_bush', 'bush', BUSH),
                place('garden_toolbox', 'toolbox', TOOLBOX),
+               place('garden_gnome', 'gnome', (30, 512)),
                place('garden_baby', 'baby', (0, 0)),
                place('garden_panel', 'panel', (0, 0), 3, 3),
                [clip('garden_closeup', 4, 4, 'closeup', [key(4, 0, 0)])]]}
