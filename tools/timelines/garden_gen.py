@@ -120,7 +120,7 @@ T.k(16, jy=-16, aL=25).k(18, jy=0, aR=-160).k(20, aR=-130).k(22, aR=-8, aL=8)
 bs.add(3, 'common/whoosh').add(7, 'common/drop').add(15, 'common/babble1').add(17, 'common/pop')
 # "tractorNoCrate": the cab is too high without something to climb on
 front(T, 23, R, aR=None, aL=None)
-T.k(24, d=-1).k(30, x=352, d=-1).k(31, aR=-150, aL=-150, hr=-6).k(33, jy=-14).k(35, jy=0).k(37, jy=-14).k(39, jy=0)
+T.k(24, d=-1).k(30, x=352, d=-1).k(31, aR=-150, aL=150, hr=-6).k(33, jy=-14).k(35, jy=0).k(37, jy=-14).k(39, jy=0)
 T.k(40, aR=HOLD, aL=None, hr=0).k(41, hr=-9).k(42, hr=9).k(43, hr=0, d=1, aR=None).k(48, x=R, d=1)
 front(T, 49, R)
 bs.add(33, 'common/pop').add(37, 'common/pop').add(41, 'common/uhuh')
@@ -180,8 +180,8 @@ T.k(536, x=OUT, d=-1, c=0, jy=0, hr=0, aR=None, aL=None).k(548, x=R, d=-1)
 front(T, 549, R, aR=None, aL=None)
 # "getintothetractor": onto the crate, up into the cab
 front(T, 569, R, aR=None, aL=None)
-T.k(570, d=-1).k(577, x=BOX[0] + 24, d=-1).k(579, c=0.5).k(583, x=BOX[0], y=BOX[1] - 58, c=0, jy=-20, aR=-150, aL=-150)
-T.k(586, jy=0, c=0.2).k(590, c=0).k(596, x=352, y=BOX[1] - 90, aR=-160, aL=-160).k(603, x=338, y=360, s=0.95)
+T.k(570, d=-1).k(577, x=BOX[0] + 24, d=-1).k(579, c=0.5).k(583, x=BOX[0], y=BOX[1] - 58, c=0, jy=-20, aR=-150, aL=150)
+T.k(586, jy=0, c=0.2).k(590, c=0).k(596, x=352, y=BOX[1] - 90, aR=-160, aL=160).k(603, x=338, y=360, s=0.95)
 T.k(609, x=320, y=352, s=0.9)
 bs.add(583, 'common/whoosh').add(586, 'common/drop').add(600, 'common/giggle').add(610, 'garden/engine')
 P = track_poses(T, 1, N)
@@ -324,7 +324,7 @@ PP.k(14, c=0.3, aR=-50).k(20, c=0.7, aR=-70, aL=-60).k(30, c=0.6, aR=-80, aL=-70
 PP.k(50, c=0.6, hr=-5).k(60, c=0.55, hr=5).k(70, c=0.6, hr=0).k(74, c=0, aR=None, aL=None).k(77, hr=-9).k(80, hr=9)
 PP.k(83, hr=-9).k(86, hr=0).k(87, hr=0)
 # "reachHook": the hook hangs too high
-PP.k(88, x=PITSPOT, c=0, aR=None, aL=None).k(92, x=CHAIN_X - 22).k(96, aR=-155, aL=-150, hr=-8).k(100, jy=-16).k(104, jy=0)
+PP.k(88, x=PITSPOT, c=0, aR=None, aL=None).k(92, x=CHAIN_X - 22).k(96, aR=-155, aL=150, hr=-8).k(100, jy=-16).k(104, jy=0)
 PP.k(110, jy=-16).k(114, jy=0).k(120, jy=-16).k(124, jy=0).k(128, aR=None, aL=None, hr=0).k(131, hr=-9).k(134, hr=9)
 PP.k(137, hr=-9).k(140, hr=0).k(141, d=-1).k(147, x=PITSPOT, d=-1)
 # "connectHook": takes the hook lying there and fixes it to the cover's ring
