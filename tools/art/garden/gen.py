@@ -96,9 +96,9 @@ def shears(rot=0):
     b = rect(6, -5, 34, 5, '#dfe6ee', 2, 2) + rect(6, 0, 34, 5, '#c8d2dc', 2, 2)
     b += path('M40 -5 L 46 -1 L 40 5 Z', '#dfe6ee', 2) + circle(6, 0, 3, METAL_D, 1.5)
     b += ellipse(-6, -7, 8, 6, RED, 2.5) + ellipse(-6, 7, 8, 6, RED, 2.5)
-    return g(b, f'rotate({rot})') if rot else b
-W('shears', (-16, -16, 64, 32), shears())
-W('shears_in_box', (-18, -52, 36, 66), shears(-90))
+    return g(b, f'rotate({rot}) scale(1.4)' if rot else 'scale(1.4)')
+W('shears', (-22, -22, 90, 44), shears())
+W('shears_in_box', (-22, -72, 44, 90), shears(-90))
 # ---------------------------------------------------------------- the toolbox
 tb = rect(-56, -58, 112, 58, RED, 3, 8) + rect(-56, -30, 112, 8, '#c94545', 0) + rect(-10, -40, 20, 14, YELLOW, 2.5, 3)
 tb += rect(-50, -8, 100, 6, '#c94545', 0) + circle(-44, -48, 3, WHITE, 0) + circle(44, -48, 3, WHITE, 0)
