@@ -644,6 +644,19 @@ for layer in B['Level8']['layers']:
         for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 265, 1)
         sp['keys'] = ks
 
+def explicit(obj):
+    """The loader carries a missing key value over from the key before; our keys mean the default instead."""
+    for sym in obj.values():
+        for layer in sym.get('layers', []):
+            for sp in layer:
+                carried = dict(DEF)
+                for k in sp.get('keys', []):
+                    for a in DEF:
+                        want = k.get(a, DEF[a])
+                        if abs(want - carried[a]) > 1e-6: k[a] = want
+                        elif a in k and a not in ('x', 'y'): del k[a]
+                        carried[a] = want
+
 def dump(obj, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'w') as fh:
@@ -653,6 +666,7 @@ def dump(obj, path):
             fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
         fh.write(' }\n}\n')
 
+explicit(B)
 dump(B, os.path.join(ROOT, 'assets', 'bridge', 'bridge.json'))
 arts = sorted({sp['art'] for s in B.values() for layer in s.get('layers', []) for sp in layer if 'art' in sp and sp['art'].startswith('bridge/')})
 snds = sorted({n for s in B.values() for v in s.get('sounds', {}).values() for n in (v if isinstance(v, list) else [v])})
