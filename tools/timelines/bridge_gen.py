@@ -580,7 +580,8 @@ B['bridge_closing_dress'] = {'frames': 1, 'layers': [[clip('bridge_begedin', 1, 
 B['bridge_closing_shirt'] = {'doc': 'The shirt the baby wears in the closing; shown afresh for each colour.', 'frames': 1,
                              'layers': [[clip('bridge_closing_dress', 1, 1, 'dress', [key(1, 0, 0, 1.05, 1.0)])]]}
 B['bridge_black'] = {'frames': 1, 'layers': [[art('black')]]}
-B['bridge_finisher'] = {'doc': 'Running finisher D: ends the level on its frame 87.', 'frames': 87, 'layers': []}
+B['bridge_finisher'] = {'doc': 'Running finisher D: the scene fades to black (40..80) and ends on its frame 87.', 'frames': 87,
+                       'layers': [[clip('bridge_black', 1, 87, None, [key(1, a=0), key(40, a=0), key(80, a=1), key(87, a=1)])]]}
 B['bridge_closing'] = {
     'doc': 'The closing: the baby tries on clean shirts (colours 3, 4, 7), then "zoomshow" 140..321 shows off.',
     'frames': CN, 'labels': {'zoomshow': 140},
@@ -593,7 +594,7 @@ B['bridge_closing'] = {
                [cspan('head', 'baby_head', 'head')], [cspan('armL', 'baby_arm')], [cspan('armR', 'baby_arm')],
                [clip('baby_hand', 1, CN, 'hand', finish([key(f, *CPC[f]['handR'], CPC[f]['m'] * CP[f].s, CP[f].s) for f in range(1, CN + 1)]))],
                [art('confetti', 140, 300, [key(140, 420, 60, 0.5, 0.5, 0, 0), key(150, 420, 100, 1.5, 1.5), key(300, 420, 260, 2, 2, 60, 0)])],
-               [clip('bridge_black', 1, CN, 'blackall', [key(1, a=0), key(290, a=0), key(CN, a=1)])],
+               [clip('bridge_black', 1, CN, 'blackall', [key(1, a=0), key(280, a=0), key(CN, a=0.5)])],
                [clip('bridge_finisher', 250, CN, 'finisher')]]}
 
 # ---------------------------------------------------------------- ambient clips
