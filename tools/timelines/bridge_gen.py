@@ -50,7 +50,7 @@ B['bridge_rag_part'] = {'doc': 'One part of the towel: "darty" (1) or "clean" (2
                         'layers': [[art('rag_dirty'), art('rag_clean', frm=2)]]}
 RAGN = 37
 def rag_part_keys(i):
-    dx = (i - 2) * 50
+    dx = (i - 2) * 40
     ks = [key(1, dx, 0)]
     for f in range(2, RAGN + 1):
         t = (f - 2) / (RAGN - 2)
@@ -231,7 +231,13 @@ def hand_at(f, side='R', dx=0, dy=0):
     return hx + m * dx, hy + dy, m
 
 def in_hand(a, b, side='R', dx=0, dy=0, sc=1, r=0):
-    return finish([key(f, hand_at(f, side, dx, dy)[0], hand_at(f, side, dx, dy)[1], hand_at(f, side)[2] * sc, sc, hand_at(f, side)[2] * r) for f in range(a, b + 1)])
+    rf = r if callable(r) else (lambda f: r)
+    return finish([key(f, hand_at(f, side, dx, dy)[0], hand_at(f, side, dx, dy)[1], hand_at(f, side)[2] * sc, sc, hand_at(f, side)[2] * rf(f)) for f in range(a, b + 1)])
+def follow_arm(f):
+    a = P[f].aR if P[f].aR is not None else HOLD
+    return max(0, -(a - HOLD))
+def tilt(f):
+    return 100 if 1040 <= f <= 1090 else (100 * (f - 1030) / 10 if 1030 <= f < 1040 else (100 * (1100 - f) / 10 if 1090 < f <= 1100 else 0))
 
 layers = []
 # props the baby handles, in their places
@@ -264,23 +270,23 @@ layers.append([rig_span('armL', 'baby_arm', 'armL')])
 layers.append([art('wrap', 1660, 1698, finish([key(f, PC[f]['body'][0], PC[f]['body'][1] + 6, 1, 1, 0, min(1, (f - 1660) / 6)) for f in range(1660, 1699)]))])
 layers.append([rig_span('armR', 'baby_arm', 'armR')])
 # held items: the powder, the brush, the sock, the towel (a rag display, shown afresh in each stretch)
-layers.append([art('powder_held', 496, 1100, in_hand(496, 1100, dy=-14, sc=0.8))])
+layers.append([art('powder_held', 496, 1100, in_hand(496, 1100, dy=-14, sc=0.8, r=tilt))])
 powder_spill = [clip('bridge_avkaout2', a, b, 'avkaout2', in_hand(a, b, dx=4, dy=-20)) for a, b in [(793, 897), (898, 1001), (1002, 1148)]]
 layers.append(powder_spill)
-layers.append([art('brush_held', 2241, 2392, in_hand(2241, 2392, dy=-4, r=0)), art('brush_held', 2417, 2593, in_hand(2417, 2593, dy=-4)),
-               art('brush_held', 2624, 2659, in_hand(2624, 2659, dy=-4))])
+layers.append([art('brush_held', 2241, 2392, in_hand(2241, 2392, dy=-4, r=follow_arm)), art('brush_held', 2417, 2593, in_hand(2417, 2593, dy=-4, r=follow_arm)),
+               art('brush_held', 2624, 2659, in_hand(2624, 2659, dy=-4, r=follow_arm))])
 layers.append([art('sock', 1297, 1321, in_hand(1297, 1321, dy=-10))])
 towel_spans = [(1425, 1459), (1460, 1538), (1584, 1624), (1625, 1659), (1700, 1754), (1835, 1879), (1880, 1914), (1915, 1994),
                (1995, 2113), (2114, 2179)]
 B['bridge_smar'] = {'doc': 'The towel in the hand: a rag display at its scale.', 'frames': 1,
-                    'layers': [[clip('bridge_rag', 1, 1, 'smartut', [key(1, 0, 0, 0.42, 0.42)])]]}
+                    'layers': [[clip('bridge_rag', 1, 1, 'smartut', [key(1, 0, 0, 0.6, 0.6)])]]}
 layers.append([clip('bridge_smar', a, b, 'smar', in_hand(a, b, dy=6)) for a, b in towel_spans])
 layers.append([clip('baby_hand', 1, N, 'hand', finish([key(f, *PC[f]['handR'], PC[f]['m'], 1, 0, 0 if f in GONE else 1) for f in range(1, N + 1)]))])
 
 B['bridge_baby'] = {'doc': 'The baby and the things it handles; every sequence of the level.', 'frames': N, 'labels': labels,
                     'sounds': sounds, 'layers': layers}
 B['bridge_towel_floor'] = {'doc': 'The dirty towel on the floor.', 'frames': 1,
-                           'layers': [[clip('bridge_rag', 1, 1, None, [key(1, 0, -8, 0.5, 0.5)])]]}
+                           'layers': [[clip('bridge_rag', 1, 1, None, [key(1, 0, -12, 0.65, 0.65)])]]}
 B['bridge_mivreshet'] = {'doc': 'The brush leaning on the machine.', 'frames': 1, 'layers': [[art('brush')]]}
 B['bridge_mivreshet2'] = {'doc': 'The brush set back in its place (2..29); empty on 1.', 'frames': 29,
                           'layers': [[art('brush', 2, 29, [key(2, -20, -20, 1, 1, -30, 0.4), key(10, 0, 0, 1, 1, 0, 1), key(29)])]]}
@@ -299,9 +305,9 @@ B['bridge_avka'] = {'doc': 'The washing powder box.', 'frames': 1, 'layers': [[a
 # ---------------------------------------------------------------- the arm and the laundry line
 ZN = 340
 def lerp2(a, b, t): return (lerp(a[0], b[0], t), lerp(a[1], b[1], t))
-CLAW_PATH = [(1, HOVER), (44, HOVER), (56, (TUB[0], 418)), (64, (TUB[0], 418)), (88, SHOW), (105, SHOW), (128, HANG), (134, HANG),
-             (164, HOVER), (165, SHOW), (180, DROP), (186, DROP), (212, HOVER), (214, HOVER), (232, (TUB[0], 400)), (236, (TUB[0], 400)),
-             (262, SHOW), (272, SHOW), (300, (HANG[0] + 10, HANG[1] - 10)), (310, (HANG[0] + 10, HANG[1] - 10)), (340, HOVER)]
+CLAW_PATH = [(1, HOVER), (44, HOVER), (56, (TUB[0], 392)), (64, (TUB[0], 392)), (88, SHOW), (105, SHOW), (128, HANG), (134, HANG),
+             (164, HOVER), (165, SHOW), (180, DROP), (186, DROP), (212, HOVER), (214, HOVER), (232, (TUB[0], 300)), (236, (TUB[0], 300)),
+             (262, (SHOW[0], 120)), (272, (SHOW[0], 120)), (300, (HANG[0] + 10, 60)), (310, (HANG[0] + 10, 60)), (340, HOVER)]
 def claw(f):
     if f <= 43:
         return (HOVER[0] + 6 * math.sin(2 * math.pi * f / 43), HOVER[1] + 4 * math.sin(4 * math.pi * f / 43))
@@ -318,9 +324,9 @@ zl.append([clip('bridge_cover', 1, ZN, 'cover', finish([key(f, claw(f)[0], POLE_
 zl.append([clip('bridge_pickuptowel', 1, ZN, 'smar', at(1, TUB[0], TUB[1] - 40))])
 def fig_pos(f):
     if f < 233 or f > 309: return (TUB[0], TUB[1] - 30)
-    c = claw(f); return (c[0], c[1] + 100)
+    c = claw(f); return (c[0], c[1] + 150)
 zl.append([clip('bridge_wrapped', 1, ZN, 'baby', finish([key(f, *fig_pos(f), 1, 1, 0, 0 if f > 309 else 1) for f in range(1, ZN + 1)]))])
-zl.append([clip('bridge_beged', 48, 180, 'beged', finish([key(f, claw(f)[0], claw(f)[1] + 34, 1, 1, 0, 0 if 134 <= f <= 164 else 1) for f in range(48, 181)]))])
+zl.append([clip('bridge_beged', 48, 180, 'beged', finish([key(f, claw(f)[0], claw(f)[1] + 20, 1, 1, 0, 0 if 134 <= f <= 164 else 1) for f in range(48, 181)]))])
 zl.append([art('claw', 1, ZN, finish([key(f, *claw(f), 1, 1, 0) for f in range(1, ZN + 1)]))])
 zl.append([clip('bridge_taketimer', 1, 43, 'taketimer')])
 zsnd = {'44': 'bridge/whirr', '56': 'bridge/clack', '66': 'bridge/whirr', '105': 'bridge/whirr', '128': 'bridge/clack',
@@ -380,7 +386,7 @@ for k, c in [(1, 'a'), (2, 'b'), (3, 'c')]:
     kl.append([art(f'shirt_static_{c}', 1, 94, finish([key(f, slot(k, f)[0], slot(k, f)[1] + 64) for f in range(1, 95)])),
                art(f'shirt_static_{c}', 95, KN, [key(95, slot(k, 1)[0], 104), key(KN, slot(k, 1)[0] + 40, 104)])])
 kl.append([clip('bridge_beged', 62, 94, 'beged', finish([key(f, slot(0, f)[0], slot(0, f)[1] + 42) for f in range(62, 95)]))])
-kl.append([clip('bridge_wrapped', 95, KN, 'baby', finish([key(f, HANG[0] + 10 + 260 * ((f - 95) / 30) ** 2, 160) for f in range(95, KN + 1)]))])
+kl.append([clip('bridge_wrapped', 95, KN, 'baby', finish([key(f, HANG[0] + 10 + 260 * ((f - 95) / 30) ** 2, 210) for f in range(95, KN + 1)]))])
 B['kolav'] = {'doc': 'The hanger: rests 2..61; one step 62..94 carries a shirt on; "baby" 95..125 carries the wrapped baby away.',
               'frames': KN, 'labels': {'baby': 95}, 'sounds': {'62': 'bridge/slide', '95': 'bridge/slide', '100': 'common/giggle'},
               'layers': kl}
@@ -399,6 +405,7 @@ B['bridge_wrapped'] = {'doc': 'The baby wrapped in the clean towel: "showin" 2..
                        'sounds': {'3': 'common/pop', '8': 'common/giggle', '27': 'common/babble3', '46': 'common/giggle'},
                        'layers': [[art('wrap_figure', 1, WN, finish([key(f, 0, wr(f)[0], 1, 1, wr(f)[1]) for f in range(1, WN + 1)]))],
                                   [clip('baby_head', 1, WN, 'head', finish([key(f, 0, wr(f)[0] - 44, 1, 1, wr(f)[2]) for f in range(1, WN + 1)]))],
+                                  [art('wrap_knot', 1, WN, finish([key(f, 0, wr(f)[0] - 140, 1, 1, wr(f)[2]) for f in range(1, WN + 1)]))],
                                   [clip('baby_hand', 1, WN, 'hand', finish([key(f, 24, wr(f)[0] - 44 - (20 if 8 <= f <= 25 else 0) + 6 * math.sin(f), 1, 1, 0) for f in range(1, WN + 1)]))]]}
 
 # the monster's eye
@@ -622,7 +629,7 @@ B['bridge_dim'] = {'frames': 1, 'layers': [[art('dim')]]}
 # ---------------------------------------------------------------- the level
 LN = 79
 L = [[art('bg', 1, LN)],
-     [clip('bridge_mouse', 1, LN, None, at(1, 250, 440))],
+     [clip('bridge_mouse', 1, LN, None, at(1, 170, 455))],
      [clip('bridge_drip', 1, LN, None, at(1, 168, 226))],
      [art('monster', 1, LN, at(1, 338, 0))],
      [clip('eyemonster', 1, LN, 'eyemonster')],

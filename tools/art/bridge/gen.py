@@ -58,7 +58,7 @@ def bg():
     # a pipe along the wall
     b += tube('M 600 26 L 600 70 Q 600 90 620 90 L 840 90', 12, GREY)
     # the mouse hole
-    b += path('M 228 455 L 228 430 Q 250 404 272 430 L 272 455 Z', '#3a2a2e', 3)
+    b += path('M 148 455 L 148 430 Q 170 404 192 430 L 192 455 Z', '#3a2a2e', 3)
     # floor
     b += rect(0, 455, 840, 75, FLOORC, 0) + line(0, 455, 840, 455, 3)
     for x in range(-40, 900, 80): b += line(x, 455, x - 30, 530, 1.5, FLOOR_D)
@@ -115,6 +115,7 @@ def towel():
     b += ell(-12, 50, 10, 6, SKIN, 2) + ell(12, 50, 10, 6, SKIN, 2)
     b += path('M -22 -48 Q 0 -34 22 -48', 'none', 2)
     put('wrap_figure', (-50, -60, 100, 120), b)
+    put('wrap_knot', (-20, -20, 40, 44), path('M -8 20 Q -14 0 0 -14 Q 14 0 8 20 Z', WHITE, 3) + rect(-9, 2, 18, 5, BLUE, 0))
 
 SHIRT_CLEAN = [RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, TEAL]
 def shirts():
@@ -222,7 +223,8 @@ def machine():
     put('button_face', (-30, -30, 60, 60), rect(-26, -26, 52, 52, '#ff8f6b', 3, 12))
     put('icon_start', (-16, -16, 32, 32), poly([(-8, -11), (12, 0), (-8, 11)], WHITE, 2))
     put('icon_door', (-16, -16, 32, 32), circle(0, 0, 11, '#a8dcfb', 2.5) + circle(0, 0, 5, WHITE, 0))
-    put('icon_fire', (-16, -16, 32, 32), path('M -8 10 Q -11 -2 -2 -6 Q -2 -12 2 -14 Q 4 -6 8 -6 Q 12 2 8 10 Z', YELLOW, 2))
+    put('icon_fire', (-16, -17, 32, 33), path('M -9 12 Q -13 0 -5 -6 Q -4 2 0 2 Q -3 -8 3 -14 Q 6 -4 10 -2 Q 13 6 9 12 Z', YELLOW, 2) +
+        path('M -4 12 Q -5 6 0 2 Q 5 6 4 12 Z', ORANGE, 0))
     gr = circle(0, 0, 20, GREY, 3)
     for i in range(4): gr += g(rect(-3, -18, 6, 36, GREY_D, 2, 3), f'rotate({i * 45})')
     put('grill', (-24, -24, 48, 48), gr + circle(0, 0, 5, O, 0))
@@ -234,7 +236,7 @@ def machine():
 # ---------------------------------------------------------------- the locks board
 def locks():
     put('board', (20, 40, 800, 470), rect(26, 46, 788, 458, '#b07a45', 3, 28) + rect(44, 64, 752, 422, '#c98f55', 0, 20))
-    put('lock_body', (-124, -124, 248, 256), rect(-118, -118, 236, 246, '#ffcf5c', 3, 40) + rect(-106, -106, 212, 222, '#ffe08a', 0, 32) +
+    put('lock_body', (-124, -206, 248, 338), tube('M -64 -110 L -64 -150 Q -64 -196 0 -196 Q 64 -196 64 -150 L 64 -110', 14, GREY) + rect(-118, -118, 236, 246, '#ffcf5c', 3, 40) + rect(-106, -106, 212, 222, '#ffe08a', 0, 32) +
         circle(-96, 106, 6, '#e2a63a', 0) + circle(96, 106, 6, '#e2a63a', 0))
     def annulus(r0, r1, fill, mark):
         d = (f'M {r1} 0 A {r1} {r1} 0 1 0 {-r1} 0 A {r1} {r1} 0 1 0 {r1} 0 Z '
