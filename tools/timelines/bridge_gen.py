@@ -50,7 +50,7 @@ B['bridge_rag_part'] = {'doc': 'One part of the towel: "darty" (1) or "clean" (2
                         'layers': [[art('rag_dirty'), art('rag_clean', frm=2)]]}
 RAGN = 37
 def rag_part_keys(i):
-    dx = (i - 2) * 40
+    dx = (i - 2) * 42
     ks = [key(1, dx, 0)]
     for f in range(2, RAGN + 1):
         t = (f - 2) / (RAGN - 2)
@@ -58,7 +58,8 @@ def rag_part_keys(i):
     return finish(ks)
 B['bridge_rag'] = {'doc': 'The towel, in three parts that show its look; "hold" (2..37) flaps it in the hand.',
                    'frames': RAGN, 'labels': {'hold': 2},
-                   'layers': [[clip('bridge_rag_v', 1, RAGN, f'v{i}', rag_part_keys(i))] for i in (1, 2, 3)]}
+                   'layers': [[clip('bridge_rag_v', 1, RAGN, f'v{i}', rag_part_keys(i))] for i in (1, 2, 3)] +
+                             [[art('rag_end', 1, RAGN, [key(1, -65, 0)])], [art('rag_end', 1, RAGN, [key(1, 65, 0, -1, 1)])]]}
 B['bridge_rag_v'] = {'doc': 'A part of the towel; its look is its child smartut.', 'frames': 1,
                      'layers': [[clip('bridge_rag_part', 1, 1, 'smartut')]]}
 
@@ -586,7 +587,7 @@ def shirt_keys(a, b):
 B['bridge_closing_dress'] = {'frames': 1, 'layers': [[clip('bridge_begedin', 1, 1, 'begedin')]]}
 B['bridge_closing_shirt'] = {'doc': 'The shirt the baby wears in the closing; shown afresh for each colour.', 'frames': 1,
                              'layers': [[clip('bridge_closing_dress', 1, 1, 'dress', [key(1, 0, 0, 1.05, 1.0)])]]}
-B['bridge_black'] = {'frames': 1, 'layers': [[art('black')]]}
+B['bridge_black'] = {'doc': 'A black cover (a small picture stretched to the stage).', 'frames': 1, 'layers': [[art('black', 1, 1, [key(1, 0, 0, 10, 10)])]]}
 B['bridge_finisher'] = {'doc': 'Running finisher D: the scene fades to black (40..80) and ends on its frame 87.', 'frames': 87,
                        'layers': [[clip('bridge_black', 1, 87, None, [key(1, a=0), key(40, a=0), key(80, a=1), key(87, a=1)])]]}
 B['bridge_closing'] = {
@@ -624,7 +625,7 @@ B['bridge_drip'] = {'doc': 'A dripping tap: a drop falls every seven frames.', '
                     'layers': [[art('tap')], [art('drop', 1, 7, [key(1, 0, 6, 0.5, 0.5), key(7, 0, 40, 1, 1, 0, 0.2)])]]}
 B['bridge_bgsound'] = {'doc': 'The laundry\'s hum (frame 1); the scene parks it on 20.', 'frames': 240,
                        'sounds': {'1': 'bridge/hum', '120': 'bridge/hum'}, 'layers': []}
-B['bridge_dim'] = {'frames': 1, 'layers': [[art('dim')]]}
+B['bridge_dim'] = {'doc': 'The dark veil of the lock stretch.', 'frames': 1, 'layers': [[art('dim', 1, 1, [key(1, 0, 0, 10, 10)])]]}
 
 # ---------------------------------------------------------------- the level
 LN = 79

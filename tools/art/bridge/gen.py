@@ -102,11 +102,15 @@ def arm():
 
 # ---------------------------------------------------------------- towel, shirts, tub
 def towel():
+    # one part of a towel: a band of cloth, outlined top and bottom only, so three parts read as one towel
+    top, bot = 'M -25 -34 Q 0 -38 25 -34', 'M -25 34 Q 0 38 25 34'
+    band = 'M -25 -34 Q 0 -38 25 -34 L 25 34 Q 0 38 -25 34 Z'
     spots = circle(-10, -12, 7, MUD, 0) + circle(9, 10, 9, MUD, 0) + circle(14, -20, 4, MUD_D, 0) + circle(-14, 20, 5, MUD_D, 0)
-    shape = 'M -27 -36 Q 0 -40 27 -36 Q 30 0 27 36 Q 0 40 -27 36 Q -30 0 -27 -36 Z'
-    put('rag_dirty', (-32, -42, 64, 84), path(shape, '#c9b79c', 3) + spots + line(-22, -26, 22, -26, 2, MUD_D) + line(-22, 26, 22, 26, 2, MUD_D))
-    stripes = rect(-25, -28, 50, 6, BLUE, 0) + rect(-25, 22, 50, 6, BLUE, 0)
-    put('rag_clean', (-32, -42, 64, 84), path(shape, WHITE, 3) + stripes + circle(0, 0, 6, '#d8f0ff', 0))
+    put('rag_dirty', (-28, -41, 56, 82), path(band, '#c9b79c', 0) + spots + path(top, 'none', 3) + path(bot, 'none', 3))
+    put('rag_clean', (-28, -41, 56, 82), path(band, WHITE, 0) + rect(-25, -26, 50, 6, BLUE, 0) + rect(-25, 20, 50, 6, BLUE, 0) +
+        circle(-8, -2, 5, '#d8f0ff', 0) + path(top, 'none', 3) + path(bot, 'none', 3))
+    fr = path('M 0 -34 Q -3 0 0 34', 'none', 3) + ''.join(line(0, y, -8, y + 2, 2) for y in range(-28, 32, 8))
+    put('rag_end', (-12, -38, 16, 76), fr)
     # the towel wrapped round the baby (drawn over the body) and the wrapped-baby figure
     put('wrap', (-44, -74, 88, 90), path('M -36 -64 Q 0 -74 36 -64 Q 44 -20 34 10 Q 0 16 -34 10 Q -44 -20 -36 -64 Z', WHITE, 3) +
         rect(-36, -40, 72, 7, BLUE, 0) + rect(-36, -8, 72, 7, BLUE, 0) + path('M -20 -64 Q 0 -50 20 -64', 'none', 2))
@@ -258,8 +262,9 @@ def locks():
     put('pin', (-30, -50, 60, 56), rect(-10, -46, 20, 50, '#ffd447', 3, 6) + circle(0, -34, 16, '#ffd447', 3) + circle(0, -34, 6, '#c98a4b', 2) + rect(-4, -8, 8, 10, '#e2a63a', 0))
     put('shackle_closed', (-24, 96, 48, 36), circle(0, 112, 12, '#ff4d4d', 3))
     put('shackle_open', (-34, 86, 68, 52), circle(0, 112, 13, '#5fe37a', 3) + poly([(0, 90), (5, 104), (20, 104), (8, 113), (12, 128), (0, 119), (-12, 128), (-8, 113), (-20, 104), (-5, 104)], YELLOW, 2))
-    put('dim', (0, 0, 840, 530), rect(0, 0, 840, 530, '#1e1420', 0))
-    put('black', (0, 0, 840, 530), rect(0, 0, 840, 530, '#1e1420', 0))
+    # solid covers, drawn small and stretched ten times by their clips
+    put('dim', (0, 0, 84, 53), rect(0, 0, 84, 53, '#1e1420', 0))
+    put('black', (0, 0, 84, 53), rect(0, 0, 84, 53, '#1e1420', 0))
 
 # ---------------------------------------------------------------- the closing and the ambient pieces
 def closing():
