@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/sim.h"
@@ -63,5 +64,43 @@ TEST(Bridge, TheSolutionFinishesTheLevelWithEverySeed) {
     std::istringstream lines(script.str());
     std::ostringstream out, err;
     EXPECT_EQ(sim.run(lines, "bridge_solution.tts", out, err), 0) << err.str();
+  }
+}
+
+// A toddler hammering the bridge: random taps everywhere but the return button, for minutes of game time.
+// Nothing may crash and no script may address what its symbol lacks; the lock is never left held at rest.
+// (The taps lay the towel, cross the bridge and end up hammering the locks board.)
+TEST(Bridge, RandomTapsRaiseNoContentErrors) {
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    tt::SimOptions o;
+    o.seed = seed;
+    tt::Sim sim(o);
+    ASSERT_TRUE(sim.loaded());
+    {
+      auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
+      ASSERT_TRUE(store);
+      store->set("levelCompleted", 8);
+      ASSERT_TRUE(store->flush());
+    }
+    ASSERT_TRUE(sim.start());
+    std::istringstream launch(
+        "until exists dark2 == false within 400\ntap menu.btns.p8.pol\ntap menu.btns.p8.pol\nexpect scene == Level8\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(sim.run(launch, "launch", out, err), 0) << err.str();
+    std::mt19937 rng(seed * 104729);
+    std::uniform_real_distribution<float> x(0, tt::Engine::kStageW), y(0, tt::Engine::kStageH);
+    int restsWithLock = 0;
+    for (int i = 0; i < 8000; ++i) {
+      float px = x(rng), py = y(rng);
+      if (px > 90 || py > 90) sim.engine().press(px, py);  // not the return button
+      sim.frames(1 + int(rng() % 6));
+      tt::Clip& scene = sim.engine().sceneOf ? sim.engine().sceneOf() : tt::Clip::absent();
+      if (!scene.alive()) break;  // finished by chance: fine
+      tt::Clip& baby = scene.child("baby");
+      if (baby.currentFrame() == 1 && !baby.isPlaying() && tt::lockHeld(sim.engine().root())) ++restsWithLock;
+    }
+    EXPECT_EQ(restsWithLock, 0);
+    EXPECT_TRUE(sim.engine().contentErrors().empty()) << sim.engine().contentErrors().front();
   }
 }
