@@ -553,7 +553,8 @@ B['bridge_lockpiece'] = {'doc': 'The lock piece: rests 1; "fall3" 2..31 drops in
                          'frames': PN, 'labels': {'fall3': 2, 'fall0': 32, 'fall1': 67, 'fall2': 102, 'quickFall': 136},
                          'sounds': {'2': 'bridge/slide', '16': 'bridge/unlock', '31': 'common/chime', '40': 'bridge/clunk', '80': 'bridge/clunk',
                                     '116': 'bridge/clunk', '137': 'bridge/clunk'},
-                         'layers': [[art('shackle_closed', 1, 17, at(1, 0, 0)), art('shackle_open', 18, PN, [key(18, 0, -6), key(26, 0, -26), key(31, 0, -26), key(32, 0, 0)])],
+                         'layers': [[art('shackle', 1, PN, [key(1), key(17), key(24, 0, -34), key(31, 0, -34), key(32)])],
+                                    [art('shackle_closed', 1, 17, at(1, 0, 0)), art('shackle_open', 18, PN, [key(18, 0, -6), key(26, 0, -26), key(31, 0, -26), key(32, 0, 0)])],
                                     [art('pin', 1, PN, finish([key(f, 0, -120 + piece_y(f)) for f in range(1, PN + 1)]))],
                                     [clip('bridge_btn_piece', 1, PN, 'btn', at(1, 0, -120))]]}
 B['bridge_lockglass'] = {'doc': 'The shine on the lock\'s face; lets taps through.', 'frames': 1, 'layers': [[art('lock_glass')]]}

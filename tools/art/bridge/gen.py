@@ -43,9 +43,11 @@ def mix(c1, c2, t):
 def bg():
     b = rect(0, 0, 840, 530, WALL, 0)
     # wall tiles
-    for y in range(60, 455, 60): b += line(0, y, 840, y, 1.5, WALL_D)
-    for i, x in enumerate(range(0, 840, 70)):
-        for y in range(0, 455, 60): b += line(x + (35 if (y // 60) % 2 else 0), y, x + (35 if (y // 60) % 2 else 0), y + 60, 1.5, WALL_D)
+    for y in range(60, 455, 60): b += line(2, y, 838, y, 1.5, WALL_D)
+    for x in range(0, 840, 70):
+        for y in range(0, 455, 60):
+            xs = x + (35 if (y // 60) % 2 else 0)
+            if xs > 2: b += line(xs, max(y, 2), xs, min(y + 60, 454), 1.5, WALL_D)
     # ceiling and the arm's rail
     b += rect(0, 0, 840, 26, '#cbb8ef', 0) + rect(240, 8, 420, 14, GREY_D, 3, 7)
     # window with a sunny sky
@@ -56,13 +58,13 @@ def bg():
     for x, c in [(40, BLUE), (78, PINK), (118, GREEN), (150, ORANGE)]:
         b += rect(x - 11, 112, 22, 38, c, 3, 7) + rect(x - 5, 104, 10, 10, WHITE, 2, 2)
     # a pipe along the wall
-    b += tube('M 600 26 L 600 70 Q 600 90 620 90 L 840 90', 12, GREY)
+    b += tube('M 600 30 L 600 70 Q 600 90 620 90 L 830 90', 12, GREY)
     # the mouse hole
     b += path('M 148 455 L 148 430 Q 170 404 192 430 L 192 455 Z', '#3a2a2e', 3)
     # floor
-    b += rect(0, 455, 840, 75, FLOORC, 0) + line(0, 455, 840, 455, 3)
-    for x in range(-40, 900, 80): b += line(x, 455, x - 30, 530, 1.5, FLOOR_D)
-    b += line(0, 490, 840, 490, 1.5, FLOOR_D)
+    b += rect(0, 455, 840, 75, FLOORC, 0) + line(2, 455, 838, 455, 3)
+    for x in range(40, 840, 80): b += line(x, 456, x - 30, 528, 1.5, FLOOR_D)
+    b += line(2, 490, 838, 490, 1.5, FLOOR_D)
     put('bg', (0, 0, 840, 530), b)
 
 def monster():
@@ -79,7 +81,7 @@ def monster():
     b += poly([(-18, 126), (-10, 126), (-14, 134)], WHITE, 1.5) + poly([(10, 126), (18, 126), (14, 134)], WHITE, 1.5)
     # eye socket
     b += ell(0, 92, 44, 40, MON_D, 0)
-    put('monster', (-152, 0, 304, 156), b)
+    put('monster', (-160, -6, 320, 170), b)
 
 def eye():
     put('eye_white', (-40, -36, 80, 72), ell(0, 0, 36, 32, WHITE, 3))
@@ -153,13 +155,13 @@ def mixer():
     b = path('M -80 -50 L 80 -50 L 80 25 L -80 25 Z', '#3a2a3e', 0)
     b += circle(0, 0, 78, '#5b4a66', 3)
     b += circle(0, 0, 16, GREY, 3)
-    put('mixer_back', (-84, -84, 168, 110), b)
+    put('mixer_back', (-84, -84, 168, 168), b)
     put('mixer_front', (-84, -56, 168, 82), rect(-82, -52, 10, 76, GREY_D, 3, 4) + rect(72, -52, 10, 76, GREY_D, 3, 4))
     put('blade', (-12, -76, 24, 80), path('M -7 -4 L -9 -70 Q 0 -76 9 -70 L 7 -4 Z', YELLOW, 3) + line(0, -64, 0, -12, 2, ORANGE))
 
 # ---------------------------------------------------------------- the hanger
 def hanger():
-    put('rail', (460, 14, 384, 40), rect(466, 22, 380, 12, GREY_D, 3, 6) + ''.join(rect(x - 4, 18, 8, 20, GREY, 2, 3) for x in (500, 640, 780)))
+    put('rail', (460, 12, 392, 44), rect(466, 22, 380, 12, GREY_D, 3, 6) + ''.join(rect(x - 4, 18, 8, 20, GREY, 2, 3) for x in (500, 640, 780)))
     put('hook', (-34, -4, 68, 44), path('M 0 0 Q 8 4 4 10 Q 0 14 0 18', 'none', 3) + path('M 0 18 L 28 34 L -28 34 Z', 'none', 3))
 
 # ---------------------------------------------------------------- the cabinet, the powder, the brush
@@ -240,7 +242,8 @@ def machine():
 # ---------------------------------------------------------------- the locks board
 def locks():
     put('board', (20, 40, 800, 470), rect(26, 46, 788, 458, '#b07a45', 3, 28) + rect(44, 64, 752, 422, '#c98f55', 0, 20))
-    put('lock_body', (-124, -206, 248, 338), tube('M -64 -110 L -64 -150 Q -64 -196 0 -196 Q 64 -196 64 -150 L 64 -110', 14, GREY) + rect(-118, -118, 236, 246, '#ffcf5c', 3, 40) + rect(-106, -106, 212, 222, '#ffe08a', 0, 32) +
+    put('shackle', (-80, -210, 160, 116), tube('M -64 -108 L -64 -150 Q -64 -196 0 -196 Q 64 -196 64 -150 L 64 -108', 14, GREY))
+    put('lock_body', (-124, -124, 248, 256), rect(-118, -118, 236, 246, '#ffcf5c', 3, 40) + rect(-106, -106, 212, 222, '#ffe08a', 0, 32) +
         circle(-96, 106, 6, '#e2a63a', 0) + circle(96, 106, 6, '#e2a63a', 0))
     def annulus(r0, r1, fill, mark):
         d = (f'M {r1} 0 A {r1} {r1} 0 1 0 {-r1} 0 A {r1} {r1} 0 1 0 {r1} 0 Z '
@@ -259,7 +262,7 @@ def locks():
     put('ring3', (-40, -40, 80, 80), annulus(0, 36, ORANGE, YELLOW))
     put('lock_marker', (-14, -12, 28, 20), poly([(-10, -8), (10, -8), (0, 6)], RED, 3))
     put('lock_glass', (-110, -110, 220, 120), path('M -80 -60 Q -60 -90 -20 -98', 'none', 6).replace(O, WHITE).replace('stroke-width="6"', 'stroke-width="6" stroke-opacity="0.7"'))
-    put('pin', (-30, -50, 60, 56), rect(-10, -46, 20, 50, '#ffd447', 3, 6) + circle(0, -34, 16, '#ffd447', 3) + circle(0, -34, 6, '#c98a4b', 2) + rect(-4, -8, 8, 10, '#e2a63a', 0))
+    put('pin', (-34, -56, 68, 66), rect(-10, -46, 20, 50, '#ffd447', 3, 6) + circle(0, -34, 16, '#ffd447', 3) + circle(0, -34, 6, '#c98a4b', 2) + rect(-4, -8, 8, 10, '#e2a63a', 0))
     put('shackle_closed', (-24, 96, 48, 36), circle(0, 112, 12, '#ff4d4d', 3))
     put('shackle_open', (-34, 86, 68, 52), circle(0, 112, 13, '#5fe37a', 3) + poly([(0, 90), (5, 104), (20, 104), (8, 113), (12, 128), (0, 119), (-12, 128), (-8, 113), (-20, 104), (-5, 104)], YELLOW, 2))
     # solid covers, drawn small and stretched ten times by their clips
@@ -278,7 +281,7 @@ def closing():
     put('closing_bg', (0, 0, 840, 530), b)
     cf = ''.join(rect(50 * math.sin(i * 2.1), 40 * math.cos(i * 1.3), 8, 5, [RED, YELLOW, BLUE, GREEN, PINK][i % 5], 0) for i in range(16))
     put('confetti', (-62, -52, 124, 104), cf)
-    put('mouse', (-44, -38, 80, 42), ell(-4, -12, 22, 16, '#b8b0c0', 3) + circle(-10, -28, 9, '#b8b0c0', 3) + circle(6, -26, 8, '#b8b0c0', 3) +
+    put('mouse', (-48, -42, 88, 50), ell(-4, -12, 22, 16, '#b8b0c0', 3) + circle(-10, -28, 9, '#b8b0c0', 3) + circle(6, -26, 8, '#b8b0c0', 3) +
         circle(-22, -12, 4, PINK, 0) + circle(-12, -16, 2.5, O, 0) + line(-26, -10, -36, -14, 1.5) + line(-26, -8, -36, -6, 1.5))
     put('mouse_hole_front', (-26, -30, 52, 34), path('M -22 0 L -22 -12 Q 0 -38 22 -12 L 22 0', 'none', 3))
     put('tap', (-34, -24, 58, 42), rect(-30, -20, 18, 20, GREY_D, 3, 4) + path('M -14 -14 L 8 -14 Q 14 -14 14 -6 L 14 4 L 4 4 L 4 -4 L -14 -4 Z', STEEL, 3) + rect(-4, -22, 16, 6, RED, 2, 3))
