@@ -271,7 +271,7 @@ def locks():
 
 # ---------------------------------------------------------------- the closing and the ambient pieces
 def closing():
-    b = rect(0, 0, 840, 530, '#bfe6fb', 0) + circle(720, 90, 46, YELLOW, 0)
+    b = rect(0, 0, 840, 530, '#bfe6fb', 0) + circle(110, 215, 46, YELLOW, 0)
     b += path('M 0 380 Q 200 330 420 370 Q 640 410 840 360 L 840 530 L 0 530 Z', '#b4e39a', 0)
     b += path('M 0 440 Q 300 410 840 450 L 840 530 L 0 530 Z', '#9fd886', 0)
     b += path('M 40 70 Q 420 160 800 70', 'none', 3)
