@@ -387,7 +387,8 @@ for k, c in [(1, 'a'), (2, 'b'), (3, 'c')]:
     kl.append([art(f'shirt_static_{c}', 1, 94, finish([key(f, slot(k, f)[0], slot(k, f)[1] + 64) for f in range(1, 95)])),
                art(f'shirt_static_{c}', 95, KN, [key(95, slot(k, 1)[0], 104), key(KN, slot(k, 1)[0] + 40, 104)])])
 kl.append([clip('bridge_beged', 62, 94, 'beged', finish([key(f, slot(0, f)[0], slot(0, f)[1] + 42) for f in range(62, 95)]))])
-kl.append([clip('bridge_wrapped', 95, KN, 'baby', finish([key(f, HANG[0] + 10 + 260 * ((f - 95) / 30) ** 2, 210) for f in range(95, KN + 1)]))])
+# (the figure rests low on its frame 1 until frame 100 sends it to "end")
+kl.append([clip('bridge_wrapped', 95, KN, 'baby', finish([key(f, HANG[0] + 10 + 260 * ((f - 95) / 30) ** 2, 210 - (40 if f < 100 else 0)) for f in range(95, KN + 1)]))])
 B['kolav'] = {'doc': 'The hanger: rests 2..61; one step 62..94 carries a shirt on; "baby" 95..125 carries the wrapped baby away.',
               'frames': KN, 'labels': {'baby': 95}, 'sounds': {'62': 'bridge/slide', '95': 'bridge/slide', '100': 'common/giggle'},
               'layers': kl}

@@ -151,7 +151,9 @@ L += f"until field {R('l2','c1')} angle > 40 within 400\nuntil field {R('l2','c1
 L += f"until frame {P('l2')} == 149 within 20\n" + st_('l2', 'c1', 'set')
 L += "# the other two locks; the third opening plays the scene on, and the count stays three\n"
 L += ''.join(ring('l2', c, sign('l2', c)) for c in ('c2', 'c3')) + f"tap {P('l2')}.btn\nuntil frame {P('l2')} == 31 within 60\nexpect field scene.locks lockPicked == 2\nexpect frame scene == 25\n"
-L += open_lock('l3', 3) + "expect playing scene\nuntil frame scene == 33 within 20\nexpect field scene.locks lockPicked == 3\n"
+L += "# the last piece tapped twice quickly: it falls once and counts once\n" + ''.join(ring('l3', c, sign('l3', c)) for c in ('c1', 'c2', 'c3'))
+L += f"tap {P('l3')}.btn\nframes 2\ntap {P('l3')}.btn\nexpect frame {P('l3')} == 2\nuntil frame {P('l3')} == 31 within 40\nexpect field scene.locks lockPicked == 3\n"
+L += "expect playing scene\nuntil frame scene == 33 within 20\nexpect field scene.locks lockPicked == 3\n"
 L += "until frame scene == 2 within 40\nexpect exists scene.locks == false\n" + free() + "expect frame scene.baby >= 293\nexpect frame scene.baby <= 364\n"
 w('bridge_locks.tts', L)
 K = "# While the baby is busy every tap on the baby's things and the door openings is dropped; the machine's\n# buttons and the locks answer whatever the lock. A child's taps: twice quickly, during walks, during the throw.\n" + LAUNCH
