@@ -173,7 +173,8 @@ K += "# the mixer tapped while the arm throws the towel: the blades still turn, 
 K += "until label scene.zeroa == trow within 2500\ntap scene.baby.btn\nexpect label scene.baby == touchmearbel\n" + rest()
 K += "until field scene magevetontof == true within 100\ntap scene.baby.btn\nexpect label scene.baby == takemagevetfrommearbel\n" + free()
 K += "# left mid-sequence by the return button: the next launch lets the lock go at the baby's rest\n"
-K += "tap scene.baby.btn6\nexpect field root acting == true\ntap btn_R\nexpect scene == none\nexpect field root acting == true\n"
+K += "expect texbytes bridge > 1000000\ntap scene.baby.btn6\nexpect field root acting == true\ntap btn_R\nexpect scene == none\nexpect field root acting == true\n"
+K += "# the bridge's pictures go with it\nframes 3\nexpect texbytes bridge == 0\n"
 K += "tap menu.btns.p8.pol\ntap menu.btns.p8.pol\nexpect scene == Level8\nexpect field root acting == false\nexpect field scene withmagevet == false\nexpect visible scene.baby.magevetbut\n"
 K += "# and left during the locks: the same\ntap scene.baby.magevetbut\n" + free() + "tap scene.baby.btn6\n" + rest() + "until field scene magevetontof == true within 2500\n"
 K += "tap scene.baby.aronbut\nuntil frame scene == 25 within 200\ntap btn_R\nexpect scene == none\ntap menu.btns.p8.pol\ntap menu.btns.p8.pol\nexpect field root acting == false\nframes 1\nexpect frame scene == 2\nexpect field scene leftside == false\n"
