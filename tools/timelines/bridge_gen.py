@@ -159,7 +159,7 @@ snd(1425, 'common/pickup'); snd(1440, 'common/giggle')
 # "magevetloop" 1460..1538
 T.k(1500, hr=-4).k(1520, hr=4).k(1538, hr=0, aR=HOLD)
 # "magevetfromtof" 1539..1624: the towel out of the machine
-walk(1539, 1565, REST, 648); T.k(1568, d=1).k(1575, aR=-110).k(1584, aR=-115).k(1592, aR=HOLD)
+walk(1539, 1565, REST, 648); T.k(1568, d=1).k(1575, aR=-150, jy=-6).k(1584, aR=-155, jy=-6).k(1592, aR=HOLD, jy=0)
 walk(1595, 1620, 648, REST, HOLD); front(1621, REST, aR=HOLD); front(1624, REST, aR=HOLD)
 snd(1584, 'common/pickup'); snd(1600, 'common/giggle')
 # "takecover" 1625..1699: wrapped in the clean towel, into the tub for the arm
@@ -167,7 +167,7 @@ walk(1625, 1652, REST, 462, HOLD); T.k(1655, d=0, aR=-150, aL=150).k(1662, aR=-1
 T.k(1684, x=462, jy=0).k(1690, x=448, jy=-40).k(1698, x=TUB[0], jy=-20)
 snd(1662, 'common/whoosh'); snd(1676, 'common/giggle'); snd(1692, 'common/pop')
 # "magevettotof" 1700..1784: the towel into the machine's drum
-walk(1700, 1725, REST, 648, HOLD); T.k(1728, d=1).k(1738, aR=-110).k(1755, aR=-115).k(1762, aR=None)
+walk(1700, 1725, REST, 648, HOLD); T.k(1728, d=1).k(1738, aR=-150, jy=-6).k(1755, aR=-155, jy=-6).k(1762, aR=None, jy=0)
 walk(1764, 1781, 648, REST); front(1782, REST); front(1784, REST)
 snd(1755, 'common/drop')
 # "takemagevetfrommearbel" 1785..1879: the towel off the mixer
