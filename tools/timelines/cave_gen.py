@@ -353,7 +353,7 @@ SYM['cave_baby'] = {'doc': 'The chamber baby: rest 1 (the standing figure `baby`
                     'sounds': bsounds, 'layers': blayers}
 
 # the light board
-NODES = {1: (330, 110), 2: (445, 95), 3: (560, 120), 4: (540, 215), 5: (425, 205), 6: (450, 300), 7: (575, 305),
+NODES = {1: (330, 118), 2: (445, 95), 3: (560, 120), 4: (540, 215), 5: (425, 205), 6: (450, 300), 7: (575, 305),
          8: (225, 100), 9: (140, 60), 10: (340, 285), 11: (660, 225)}
 def to_node(n): return NODES[n]
 BEAMS = {'l1p1': (1, 2), 'l1p2': (1, 8), 'l2p2': (2, 3), 'l2p3': (2, (445, 30)), 'l3p3': (3, 4), 'l3p4': (3, (632, 104)),
@@ -393,7 +393,7 @@ SYM['cave_spider'] = {'doc': 'The spider: idles 1..24, "down" 26..43, "downLoop"
                       'layers': [[art('thread', 1, SPN, keys_fn(1, SPN, lambda f: (0, -40, 1, (spider_y(f) + 40 - 20) / 100, 0)))],
                                  [art('spider_lit', 36, 72, keys_fn(36, 72, lambda f: (0, spider_y(f), 1, 1, 0, min(1, (f - 36) / 4) if f < 66 else max(0, (72 - f) / 6))))],
                                  [art('spider', 1, SPN, keys_fn(1, SPN, lambda f: (0, spider_y(f), 1, 1, 4 * math.sin(2 * math.pi * f / 12) if f <= 25 else 0)))]]}
-SYM['cave_btn_spider'] = {'frames': 1, 'hit': {'rect': [-50, -30, 100, 120]}, 'layers': []}
+SYM['cave_btn_spider'] = {'frames': 1, 'hit': {'rect': [-50, -30, 100, 100]}, 'layers': []}
 SYM['cave_spiderswitch'] = {'doc': 'The spider switch: rests on 1; lowered 2..48 (light on at 12), waits on 48; "up" 49..96 '
                                    '(light off at 84).', 'frames': 96, 'labels': {'up': 49},
                             'sounds': {'12': 'cave/light_on', '84': 'cave/light_off'},
@@ -403,7 +403,7 @@ SYM['cave_hint'] = {'doc': 'The board\'s hint voice: "try1".."try5", each back t
                     'sounds': {str(2 + 24 * (n - 1)): f'cave/try{n}' for n in range(1, 6)},
                     'layers': [[art('hint_bulb', a, a + 23, pop(a, a + 23)) for a in range(2, 122, 24)]]}
 SYM['cave_board'] = {'doc': 'The light board: beams l0 and lNpK, nodes a1..a11, the spider switch, the hint voice.', 'frames': 1,
-                     'layers': [[clip('cave_beam', 1, 1, 'l0', [key(1, 330, SP_DOWN + 12, (110 - SP_DOWN - 12) / 100, 1, 90)])]] +
+                     'layers': [[clip('cave_beam', 1, 1, 'l0', [key(1, 330, SP_DOWN + 12, (118 - SP_DOWN - 12) / 100, 1, 90)])]] +
                                [[clip('cave_beam', 1, 1, b, beam_keys(*BEAMS[b]))] for b in BEAMS] +
                                [[clip('cave_node', 1, 1, f'a{n}', at(*NODES[n]))] for n in range(1, 12)] +
                                [[clip('cave_spiderswitch', 1, 1, 'spider', at(330, 0))],
