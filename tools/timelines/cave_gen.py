@@ -234,7 +234,7 @@ def to_local(f_arm, wx, wy):
     x, y, th = tip(f_arm)
     dx, dy = wx - x, wy - y
     return rot(dx, dy, -th)
-HELD = (52, 10)
+HELD = (58, 20)
 def gem_in_hand(f):
     if f <= 131:
         wig = 3 * math.sin(2 * math.pi * f / 20) if f >= 61 else 0
@@ -258,14 +258,14 @@ SYM['cave_yad'] = {'doc': 'The hand: waits on 2, grabs the diamond at 13, "loop"
                           '"drop" 132..168 (lets go, the diamond falls to the floor); 169 the empty hand at rest.',
                    'frames': 169, 'labels': {'loop': 61, 'scare': 106, 'drop': 132},
                    'sounds': {'13': 'cave/grab', '132': 'cave/whoops', '150': ['common/drop', 'cave/sparkle']},
-                   'layers': [[art('diamond', 13, 167, keys_fn(13, 167, gem_in_hand))],
-                              [art('hand_open', 1, 12), art('hand_closed', 13, 133, keys_fn(13, 133, lambda f: (0, 0, 1, 1, hand_rot(f)))),
-                               art('hand_open', 134, 169)]]}
+                   'layers': [[art('hand_open', 1, 12), art('hand_closed', 13, 133, keys_fn(13, 133, lambda f: (0, 0, 1, 1, hand_rot(f)))),
+                               art('hand_open', 134, 169)],
+                              [art('diamond', 13, 167, keys_fn(13, 167, gem_in_hand))]]}
 
 SYM['cave_door'] = {'doc': 'The hatch in the wall: shut (1), the lid rolls up 2..30, eyes in the dark 31..54.', 'frames': 55,
                     'sounds': {'2': 'cave/hatch'},
                     'layers': [[art('hatch_hole', 1, 55)],
-                               [art('hatch_lid', 1, 55, [key(1), key(2), key(30, 0, -112, 1, 1, 90), key(55, 0, -112, 1, 1, 90)])]]}
+                               [art('hatch_lid', 1, 55, [key(1), key(2), key(30, 0, -70, 1, 1, 90, 0), key(55, 0, -70, 1, 1, 90, 0)])]]}
 SYM['cave_btn_niche'] = {'frames': 1, 'hit': {'rect': [-40, -40, 80, 80]}, 'layers': []}
 def panel(f):
     sx = 1 if f <= 1 else lerp(1, -0.2, min(1, (f - 1) / 13))

@@ -282,11 +282,8 @@ def board_pics():
     svg(A, 'node_lit', (-48, -48, 96, 96), circle(0, 0, 46, GLOW, 0, ' opacity="0.5"') + circle(0, 0, 33, '#ffd447', 3)
         + circle(0, 0, 24, '#fff3b0', 0))
     # the turning piece: a crystal with three arms (a T)
-    b = ''
-    for a in (0, 90, 270):
-        x, y = 22 * math.cos(math.radians(a)), 22 * math.sin(math.radians(a))
-        b += g(rect(-2, -8, 26, 16, GEM, 3, 6), 0, 0, a)
-    b += circle(0, 0, 13, GEM_L, 3)
+    b = rect(-9, -27, 18, 54, GEM, 3, 8) + rect(-4, -9, 31, 18, GEM, 3, 8)
+    b += rect(-6, -6, 8, 12, GEM, 0) + circle(0, 0, 12, GEM_L, 3) + circle(21, 0, 4, WHITE, 0)
     svg(A, 'triple', (-30, -30, 60, 60), b)
     svg(A, 'beam_lit', (-2, -10, 104, 20), rect(0, -7, 100, 14, '#fff3a0', 0, 7, ' opacity="0.55"') + rect(0, -3.5, 100, 7, '#ffd447', 0, 3.5))
     svg(A, 'beam_dark', (-2, -4, 104, 8), rect(0, -2, 100, 4, '#a89cc4', 0, 2, ' opacity="0.7"'))
