@@ -459,7 +459,7 @@ SYM['cave_chamber'] = {'doc': 'The chamber: its opening 1..207 (taps shut), then
                                   [clip('cave_board', 1, CN, 'game')],
                                   [clip('cave_zeroa', 1, CN, 'zeroa')],
                                   [clip('cave_bat', 1, CN, None, at(720, 34))],
-                                  [art('black', 1, 30, [key(1), key(30, a=0)])]]}
+                                  [clip('cave_black_pic', 1, 30, None, [key(1), key(30, a=0)])]]}
 
 LEVEL = [[art('entrance_bg', 1, 1)],
          [clip('cave_entrance', 2, 2, 'entrance')],
