@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/sim.h"
@@ -19,11 +20,16 @@ bool openTheCave(tt::Sim& sim) {
   return so->flush();
 }
 
+std::string scenario(const char* name) {
+  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/" + name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 TEST(Cave, TheSolutionFinishesTheLevelWithEverySeed) {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/cave_solution.tts");
-  ASSERT_TRUE(in) << "cave_solution.tts not found";
-  std::stringstream script;
-  script << in.rdbuf();
+  std::string script = scenario("cave_solution.tts");
+  ASSERT_FALSE(script.empty()) << "cave_solution.tts not found";
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     tt::SimOptions o;
@@ -32,9 +38,39 @@ TEST(Cave, TheSolutionFinishesTheLevelWithEverySeed) {
     ASSERT_TRUE(sim.loaded());
     ASSERT_TRUE(openTheCave(sim));
     ASSERT_TRUE(sim.start());
-    std::istringstream lines(script.str());
+    std::istringstream lines(script);
     std::ostringstream out, err;
     EXPECT_EQ(sim.run(lines, "cave_solution.tts", out, err), 0) << err.str();
+  }
+}
+
+// A toddler in the cave: presses, drags and lets go anywhere, on the shell door and in the chamber.
+// Nothing may crash, and no script may address what its symbol lacks.
+TEST(Cave, RandomDragsAndTapsRaiseNoContentErrors) {
+  // the solution's lines up to the chamber
+  std::string sol = scenario("cave_solution.tts");
+  std::string toChamber = sol.substr(0, sol.find("until frame scene == 3 within 130"));
+  toChamber += "until frame scene == 3 within 130\n";
+  for (bool inChamber : {false, true}) {
+    SCOPED_TRACE(inChamber ? "chamber" : "entrance");
+    tt::SimOptions o;
+    o.seed = 3;
+    tt::Sim sim(o);
+    ASSERT_TRUE(openTheCave(sim));
+    ASSERT_TRUE(sim.start());
+    std::istringstream lines(inChamber ? toChamber : toChamber.substr(0, toChamber.find("# nine moves")));
+    std::ostringstream out, err;
+    ASSERT_EQ(sim.run(lines, "to the cave", out, err), 0) << err.str();
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> x(0, tt::Engine::kStageW), y(85, tt::Engine::kStageH);
+    for (int i = 0; i < 1500 && sim.engine().sceneOf().alive(); ++i) {
+      int r = int(rng() % 10);
+      if (r < 3) sim.engine().press(x(rng), y(rng));
+      else if (r < 7) sim.engine().move(x(rng), y(rng));
+      else if (r < 9) sim.engine().release(x(rng), y(rng));
+      sim.frames(1 + int(rng() % 3));
+    }
+    EXPECT_TRUE(sim.engine().contentErrors().empty()) << sim.engine().contentErrors().front();
   }
 }
 

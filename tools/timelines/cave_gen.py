@@ -376,8 +376,8 @@ SYM['cave_triple'] = {'doc': 'A piece: poses "p1" 1, "p2" 8, "p3" 15, "p4" 22; t
                                  [clip('cave_btn_piece', 1, 1, 'btn1'), clip('cave_btn_piece', 8, 8, 'btn2'),
                                   clip('cave_btn_piece', 15, 15, 'btn3'), clip('cave_btn_piece', 22, 22, 'btn4')]]}
 # the rotation tween of the piece: frame f shows (f - 1) * 90 / 7 degrees; keys on the stops are enough
+# no sound of its own: every check darkens and lights the lit stones again
 SYM['cave_node'] = {'doc': 'A floating stone: 1 dark, 2 lit; its piece `triple`.', 'frames': 2,
-                    'sounds': {'2': 'cave/sparkle'},
                     'layers': [[art('node_dark', 1, 1), art('node_lit', 2, 2)], [clip('cave_triple', 1, 2, 'triple')]]}
 # the spider switch and the spider
 SP_UP, SP_DOWN = 22, 58
