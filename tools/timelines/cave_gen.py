@@ -255,11 +255,11 @@ def hand_rot(f):
     if 106 <= f <= 131: return 16 * math.sin(2 * math.pi * (f - 106) / 6)
     return 0
 SYM['cave_yad'] = {'doc': 'The hand: waits on 2, grabs the diamond at 13, "loop" 61..105, "scare" 106..131, '
-                          '"drop" 132..168 (lets go, the diamond falls to the floor); 169 the empty hand at rest.',
-                   'frames': 169, 'labels': {'loop': 61, 'scare': 106, 'drop': 132},
+                          '"drop" 132..168 (lets go, the diamond falls to the floor and lies there until 168).',
+                   'frames': 168, 'labels': {'loop': 61, 'scare': 106, 'drop': 132},
                    'sounds': {'13': 'cave/grab', '132': 'cave/whoops', '150': ['common/drop', 'cave/sparkle']},
                    'layers': [[art('hand_open', 1, 12), art('hand_closed', 13, 133, keys_fn(13, 133, lambda f: (0, 0, 1, 1, hand_rot(f)))),
-                               art('hand_open', 134, 169)],
+                               art('hand_open', 134, 168)],
                               [art('diamond', 13, 167, keys_fn(13, 167, gem_in_hand))]]}
 
 SYM['cave_door'] = {'doc': 'The hatch in the wall: shut (1), the lid rolls up 2..30, eyes in the dark 31..54.', 'frames': 55,
@@ -435,7 +435,7 @@ SYM['cave_bat'] = {'doc': 'A bat under the roof, upside down: rests 1..4; s1 fla
                    'layers': [[art('bat_wing', 1, BN, keys_fn(1, BN, lambda f: wing(f, -1)))],
                               [art('bat_wing', 1, BN, keys_fn(1, BN, lambda f: wing(f, 1)))],
                               [art('bat_body', 1, BN, keys_fn(1, BN, batbody))]]}
-SYM['cave_black_pic'] = {'frames': 1, 'layers': [[art('black')]]}
+SYM['cave_black_pic'] = {'frames': 1, 'layers': [[art('black', keys=[key(1, 0, 0, 10, 10)])]]}
 SYM['cave_black'] = {'doc': 'The black cover that ends the level: waits on 2, fades in 3..40, calls the shell on 62.',
                      'frames': 62, 'sounds': {'3': 'shell/fanfare'},
                      'layers': [[clip('cave_black_pic', 3, 62, None, [key(3, a=0), key(40), key(62)])]]}

@@ -316,7 +316,8 @@ def bat():
     svg(A, 'bat_wing', (-3, -18, 46, 36), b)
 
 def black():
-    svg(A, 'black', (0, 0, 840, 530), rect(0, 0, 840, 530, '#1e1420', 0))
+    # a tenth of the stage, drawn ten times as big: a flat colour needs no more
+    svg(A, 'black', (0, 0, 84, 53), rect(0, 0, 84, 53, '#1e1420', 0))
 
 for fn in (entrance_bg, shells, stone_door, heads, voice_pics, snail, chamber_bg, hatch, niche, diamond, arm,
            lambda: hand(True), lambda: hand(False), statue, runes, floor_pics, board_pics, torch, bat, black):
