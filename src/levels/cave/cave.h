@@ -19,12 +19,16 @@ public:
   StillClip() { cue(1, [this] { stop(); }); }
 };
 
-// A voice clip: frame 1 is silence; each labelled stretch says its line and comes back to rest.
-// `ends` are the last frames of the stretches.
+// A voice clip: frame 1 is silence; each labelled stretch says its line (with a little picture, which
+// never takes a tap) and comes back to rest. `ends` are the last frames of the stretches.
 class Voice : public Clip {
 public:
   explicit Voice(std::initializer_list<int> ends) {
-    cue(1, [this] { stop(); });
+    cue(1, [this] {
+      stop();
+      setMouseEnabled(false);
+      setMouseChildren(false);
+    });
     for (int f : ends) cue(f, [this] { gotoAndStop(1); });
   }
 };
