@@ -266,8 +266,8 @@ def runes():
             if k == 2: s += circle(x, y, 12, 'none', 0) + spath(f'M{x},{y-16} L{x},{y+16} M{x-14},{y} L{x+14},{y}', w, col)
             if k == 3: s += spath(f'M{x-14},{y-12} L{x+14},{y-12} L{x},{y+14} Z', w, col)
         return s
-    svg(A, 'runes_dark', (-36, -28, 72, 266), marks('#8a7aa8', 5))
-    svg(A, 'runes_lit', (-36, -28, 72, 266), marks('#fff3a0', 9) + marks(ORANGE, 4))
+    svg(A, 'runes_dark', (-42, -28, 84, 266), marks('#8a7aa8', 5))
+    svg(A, 'runes_lit', (-42, -28, 84, 266), marks('#fff3a0', 9) + marks(ORANGE, 4))
 
 def floor_pics():
     svg(A, 'floor_hole', (-82, -30, 164, 60), ellipse(0, 0, 76, 24, '#2a1f38', 4) + ellipse(0, 4, 50, 12, '#4b3a66', 0)
