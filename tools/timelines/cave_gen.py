@@ -454,8 +454,9 @@ SYM['cave_chamber'] = {'doc': 'The chamber: its opening 1..207 (taps shut), then
                                   [clip('cave_yahalomdoor', 1, CN, 'yahalomdoor', at(*NICHE))],
                                   [clip('cave_statue', 1, CN, 'statue', at(*STATUE))],
                                   [clip('cave_floor', 1, CN, 'floor', at(*FLOOR))],
-                                  [clip('cave_yahalom', 1, CN, 'yahalom', at(*GEM_FLOOR))],
                                   [clip('cave_baby', 1, CN, 'baby', keys_fn(1, CN, baby_in))],
+                                  # the diamond lies in front of the baby's feet, so the whole of it takes taps
+                                  [clip('cave_yahalom', 1, CN, 'yahalom', at(*GEM_FLOOR))],
                                   [clip('cave_board', 1, CN, 'game')],
                                   [clip('cave_zeroa', 1, CN, 'zeroa')],
                                   [clip('cave_bat', 1, CN, None, at(720, 34))],
