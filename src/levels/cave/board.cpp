@@ -72,7 +72,7 @@ private:
     child(btn).onPress(this, &Triple::tap);
   }
 };
-TT_CLIP(Triple, "cave_triple", {"p1", "p2", "p3", "p4"}, {"btn1"}, 23);
+TT_CLIP(Triple, "cave_triple", {"p1", "p2", "p3", "p4"}, {"btn1", "btn2", "btn3", "btn4"}, 23);
 
 // The spider switch: lowered, the spider lights the board; it hangs a while and climbs back.
 class SpiderSwitch : public Clip {

@@ -82,7 +82,7 @@ private:
 };
 TT_CLIP(ChamberBaby, "cave_baby",
         {"takeyahalom", "pickDiamond", "holdDiamond", "placeDiamond", "touchHand", "touchStatue", "backFromStatue", "exitStage"},
-        {"baby", "baby.head.mouth"}, 497);
+        {"baby", "baby.head.mouth", "head.mouth", "hand"}, 497);
 
 // The little door that holds the diamond: shut, opens (2..14), and empty once the arm has it (15).
 class YahalomDoor : public Clip {
@@ -207,7 +207,7 @@ public:
     startBaby(parent(), shellFlag(*this, "babyHoldDiamond").truthy() ? "placeDiamond" : "touchStatue");
   }
 };
-TT_CLIP(Statue, "cave_statue", {}, {"btn"}, 3);
+TT_CLIP(Statue, "cave_statue", {}, {"btn", "awake"}, 3);
 
 // The statue waking: the runes light up, and the floor opens.
 class Awake : public Clip {
@@ -241,6 +241,6 @@ public:
     startBaby(parent(), "exitStage");
   }
 };
-TT_CLIP(Floor, "cave_floor", {}, {}, 56);
+TT_CLIP(Floor, "cave_floor", {}, {"btn"}, 56);
 
 }  // namespace cave

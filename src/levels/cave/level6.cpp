@@ -24,7 +24,7 @@ public:
     });
   }
 };
-TT_CLIP(Level6, "Level6", {}, {}, 3);
+TT_CLIP(Level6, "Level6", {}, {"entrance", "chamber", "black"}, 3);
 
 // The black cover: waits on its frame 2 until the baby jumps into the way out.
 TT_FINISHER(B, "cave_black");
