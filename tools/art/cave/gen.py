@@ -262,8 +262,8 @@ def runes():
         for i, (x, y) in enumerate([(0, 0), (0, 70), (0, 140), (-20, 210)]):
             k = i % 4
             if k == 0: s += spath(f'M{x-14},{y} a14,14 0 1,1 28,0 a8,8 0 1,1 -16,0', w, col)
-            if k == 1: s += spath(f'M{x-16},{y+10} L{x-6},{y-10} L{x+4},{y+10} L{x+14},{y-10}', w, col)
-            if k == 2: s += circle(x, y, 12, 'none', 0) + spath(f'M{x},{y-16} L{x},{y+16} M{x-14},{y} L{x+14},{y}', w, col)
+            if k == 1: s += spath(f'M{x-18},{y} q9,-14 18,0 q9,14 18,0', w, col)
+            if k == 2: s += ''.join(circle(x + 12 * math.cos(math.radians(a)), y + 12 * math.sin(math.radians(a)), w * 0.6, col, 0) for a in range(0, 360, 60))
             if k == 3: s += spath(f'M{x-14},{y-12} L{x+14},{y-12} L{x},{y+14} Z', w, col)
         return s
     svg(A, 'runes_dark', (-42, -28, 84, 266), marks('#8a7aa8', 5))
