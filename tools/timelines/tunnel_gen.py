@@ -358,10 +358,10 @@ def floorbg():
     A.front(1, RR)
     ride(210, 265, RR, RL, EDGE_R, EDGE_L, 224, 228, 250, 256, False)
     ride(267, 324, RL, RR, EDGE_L, EDGE_R, 281, 288, 306, 314, False)
-    ride(331, 386, RR, RL, EDGE_R, EDGE_L, 343, 347, 368, 374, True)
+    ride(330, 386, RR, RL, EDGE_R, EDGE_L, 343, 347, 368, 374, True)
     ride(388, 440, RL, RR, EDGE_L, EDGE_R, 400, 404, 424, 430, True)
     A.build()
-    for a, b in [(331, 386), (388, 440)]: A.item('tunnel/wheel', a, b, A.wheel_held())
+    for a, b in [(330, 386), (388, 440)]: A.item('tunnel/wheel', a, b, A.wheel_held())
     # the water: a puddle, the flood pouring from the pipe's mouth and rising, then the flooded floor
     level = lambda f: lerp(522, WS, min(1, max(0, (f - 14) / 30)) ** 0.8)
     water = [[art('tunnel/puddle', 1, 40, [key(1, TUR_PUDDLE[0] - 10, 512), key(30, TUR_PUDDLE[0] - 10, 512), key(40, TUR_PUDDLE[0] - 10, 512, 1, 1, 0, 0)])],
@@ -619,6 +619,21 @@ for layer in S['Level3']['layers']:
         ks = sp.get('keys') or [key(sp['from'])]
         for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 265, 1)
         sp['keys'] = ks
+
+def explicit(symbols):
+    """A key that leaves out a scale, rotation or alpha means the default here, but the loader carries the value
+    of the key before: write the default out wherever it differs from the key before."""
+    DEF = {'sx': 1, 'sy': 1, 'r': 0, 'a': 1}
+    for sym in symbols.values():
+        for layer in sym.get('layers', []):
+            for sp in layer:
+                state = dict(DEF)
+                for k in sp.get('keys', []):
+                    if 's' in k: k['sx'] = k['sy'] = k.pop('s')
+                    for a, d in DEF.items():
+                        if a not in k and state[a] != d: k[a] = d
+                        state[a] = k.get(a, d)
+explicit(S)
 
 def dump(obj, path):
     with open(path, 'w') as fh:
