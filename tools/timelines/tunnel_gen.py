@@ -512,7 +512,8 @@ S['tunnel_goodbye'] = {'doc': 'The giraffe saying goodbye; loops 2..31.', 'frame
 S['tunnel_river'] = {'doc': 'Sparkles drifting on the river.', 'frames': 48,
                      'layers': [[art('tunnel/river_shine', 1, 48, [key(1, 0, 0), key(48, 40, 0)])]]}
 S['tunnel_black'] = {'frames': 1, 'layers': [[art('tunnel/black', 1)]]}
-S['tunnel_finisher'] = {'doc': 'Running finisher: from its appearance to 62, then the level ends.', 'frames': 62, 'layers': []}
+S['tunnel_finisher'] = {'doc': 'Running finisher: from its appearance to 62, then the level ends; the scene fades to black (30..58).',
+                        'frames': 62, 'layers': [[clip('tunnel_black', 2, 62, None, [key(2, a=0), key(30, a=0), key(58, a=1)])]]}
 
 def closing():
     N = 222
@@ -532,10 +533,11 @@ def closing():
            [clip('tunnel_goodbye', 140, N, 'goodbye', [key(140, 600, 470)])]]
     lay += A.layers()
     lay.append([art('common/baby_heart', 44, 76, [key(44, bx + 30, 285, 0.4, 0.4), key(52, bx + 30, 270), key(76, bx + 40, 220, 1, 1, 0, 0)])])
-    lay.append([clip('tunnel_black', 1, N, 'blackall', [key(1, a=0), key(190, a=0), key(222, a=1)])])
+    # out of the dark tunnel into the light
+    lay.append([clip('tunnel_black', 1, N, 'blackall', [key(1, a=1), key(16, a=0)])])
     lay.append([clip('tunnel_finisher', 161, N, 'finisher')])
     return {'doc': 'The closing: out of the tunnel by the river, the giraffe says hello and goodbye; '
-                   'the goodbye clip from 140, the finisher from 161 (it ends the level on 222), black from 190.',
+                   'the goodbye clip from 140, the finisher from 161 (it fades to black and ends the level on 222).',
             'frames': N, 'sounds': A.sounds, 'layers': lay}
 S['tunnel_closing'] = closing()
 
