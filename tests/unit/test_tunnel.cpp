@@ -23,6 +23,59 @@ const std::map<std::string, std::pair<int, int>> kPipe = {
     {"p8", {2, 2}},  {"p9", {2, 2}},  {"p10", {2, 2}}, {"p11", {2, 4}}, {"p12", {1, 4}}, {"p13", {2, 2}},
     {"p14", {1, 4}}, {"p15", {2, 2}}, {"p16", {2, 4}}, {"p17", {1, 2}}, {"p18", {2, 2}}};
 
+// A fresh game on a store that opens the tunnel's button.
+struct Game {
+  explicit Game(uint32_t seed, const std::string& tag) {
+    dir = fs::temp_directory_path() / ("tt-tunnel-" + tag + "-" + std::to_string(getpid()) + "-" + std::to_string(seed));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (auto so = tt::Store::open(dir.string(), tt::GameShell::kStoreName)) {
+      so->set("levelCompleted", 3);
+      stored = so->flush();
+    }
+    tt::SimOptions o;
+    o.seed = seed;
+    o.store = dir.string();
+    sim = std::make_unique<tt::Sim>(o);
+  }
+  ~Game() {
+    sim.reset();
+    fs::remove_all(dir);
+  }
+  // Runs script lines; the first failing one is returned (empty when all pass).
+  std::string run(const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out, err;
+    return sim->run(in, "tunnel", out, err) == 0 ? "" : err.str();
+  }
+  std::string q(const std::string& query) {
+    bool ok = false;
+    std::string v = sim->query(query, ok);
+    return ok ? v : "failed: " + v;
+  }
+  // Turns a piece from where it stands to `frame`, with taps on its button.
+  std::string turnTo(const std::string& piece, int frame) {
+    const int positions = kPipe.at(piece).second;
+    const int now = std::stoi(q("frame scene.tunnel.pipe." + piece));
+    std::string lines;
+    for (int n = (frame - now + positions) % positions; n > 0; --n) lines += "tap scene.tunnel.pipe." + piece + ".but\n";
+    return run(lines);
+  }
+  fs::path dir;
+  bool stored = false;
+  std::unique_ptr<tt::Sim> sim;
+};
+
+const char* kLaunch =
+    "until exists dark2 == false within 400\n"
+    "tap menu.btns.p3.pol\nframes 30\ntap menu.btns.p3.pol\nframes 1\n"
+    "expect scene == Level3\nuntil frame scene.tunnel.baby == 1 within 40\n";
+// The baby carries the wheel to the hole on the right and stands ready to turn it.
+const char* kWheelInHole =
+    "tap scene.tunnel.galgal.btn\nuntil field root acting == false within 40\n"
+    "tap scene.tunnel.butr\nuntil field root acting == false within 40\n"
+    "expect visible scene.tunnel.galgalinhole\n";
+
 struct Script {
   std::string before, after;  // around the pipe's taps
 };
@@ -85,4 +138,88 @@ TEST(Tunnel, TheSolutionFinishesTheLevelWithEverySeed) {
     EXPECT_EQ(sim.run(after, "tunnel_solution.tts", out, err), 0) << err.str();
     fs::remove_all(dir);
   }
+}
+
+// The pipe check as a table: the poses of the pieces -> the check passes (the water flows) or fails (a drip
+// falls under the first piece the water cannot pass, and the baby may try again).
+TEST(Tunnel, ThePipeCheckPassesOnlyWithEveryPieceInPlace) {
+  struct Case {
+    const char* what;
+    std::map<std::string, int> wrong;  // pieces not on their target frame, and the frame they show
+    const char* dripUnder;             // none when the check passes
+  };
+  const Case cases[] = {
+      {"every piece in place", {}, nullptr},
+      {"the last upright straight turned across", {{"p17", 2}}, "p17"},
+      {"a corner one turn short", {{"p2", 2}}, "p2"},
+      {"a corner turned right round", {{"p12", 3}}, "p12"},
+      {"a corner one turn past", {{"p16", 3}}, "p16"},
+      {"the first straight upright", {{"p7", 1}}, "p7"},
+      {"two wrong: the drip is at the first on the water's way", {{"p18", 1}, {"p8", 1}}, "p8"},
+      {"a straight in the middle upright", {{"p9", 1}}, "p9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game g(1, "pipe");
+    ASSERT_TRUE(g.stored);
+    ASSERT_TRUE(g.sim->loaded() && g.sim->start());
+    ASSERT_EQ(g.run(kLaunch), "");
+    for (const auto& [name, tp] : kPipe) {
+      auto w = c.wrong.find(name);
+      ASSERT_EQ(g.turnTo(name, w == c.wrong.end() ? tp.first : w->second), "") << name;
+    }
+    ASSERT_EQ(g.run(kWheelInHole), "");
+    ASSERT_EQ(g.run("tap scene.tunnel.galgalinhole.btn\n"), "");
+    if (!c.dripUnder) {
+      EXPECT_EQ(g.q("field scene.tunnel.galgalinhole done"), "true");
+      EXPECT_EQ(g.q("playing scene.tunnel.floorbg"), "true");
+      EXPECT_EQ(g.q("frame scene.tipa"), "1");
+      for (const auto& [name, tp] : kPipe) EXPECT_EQ(g.q("visible scene.tunnel.pipe." + name + ".but"), "false") << name;
+      EXPECT_EQ(g.run("until field scene waterup == true within 160\nuntil field root acting == false within 40\n"
+                      "expect visible scene.tunnel.galgaltake\nexpect visible scene.tunnel.galgalinhole == false\n"),
+                "");
+      continue;
+    }
+    // the water does not flow: a drip under the open piece, and the baby turns the wheel in vain
+    EXPECT_EQ(g.q("field scene.tunnel.galgalinhole done"), "false");
+    EXPECT_EQ(g.q("playing scene.tipa"), "true");
+    EXPECT_EQ(g.q("x scene.tipa"), g.q(std::string("x scene.tunnel.pipe.") + c.dripUnder));
+    EXPECT_EQ(g.q("y scene.tipa"), g.q(std::string("y scene.tunnel.pipe.") + c.dripUnder));
+    EXPECT_EQ(g.q("playing scene.tunnel.floorbg"), "false");
+    EXPECT_EQ(g.q("visible scene.tunnel.pipe.p2.but"), "true");
+    EXPECT_EQ(g.run("until field root acting == false within 40\nexpect frame scene.tunnel.galgalinhole == 32\n"
+                    "expect frame scene.tunnel.floorbg == 1\nexpect field scene waterup == false\n"
+                    "expect visible scene.tunnel.galgaltake == false\nframes 2\n"
+                    "expect frame scene.tunnel.galgalinhole == 1\nexpect frame scene.tipa == 1\n"),
+              "");
+    // put right what was wrong, and the next turn of the wheel floods the floor
+    for (const auto& [name, frame] : c.wrong) ASSERT_EQ(g.turnTo(name, kPipe.at(name).first), "") << name;
+    EXPECT_EQ(g.run("tap scene.tunnel.galgalinhole.btn\nexpect field scene.tunnel.galgalinhole done == true\n"
+                    "expect playing scene.tunnel.floorbg\nuntil field scene waterup == true within 160\n"),
+              "");
+  }
+}
+
+// A piece turns a quarter (a straight: from upright to across) on every tap, and from its last position
+// back to its first; the frame after its positions is never shown. It turns while the baby is busy too.
+TEST(Tunnel, APipePieceTurnsRoundItsPositionsLockOrNoLock) {
+  Game g(2, "turn");
+  ASSERT_TRUE(g.stored);
+  ASSERT_TRUE(g.sim->loaded() && g.sim->start());
+  ASSERT_EQ(g.run(kLaunch), "");
+  ASSERT_EQ(g.run("tap scene.tunnel.galgal.btn\nexpect field root acting == true\n"), "");
+  for (const char* piece : {"p2", "p7"}) {
+    SCOPED_TRACE(piece);
+    const int positions = kPipe.at(piece).second;
+    const std::string path = std::string("scene.tunnel.pipe.") + piece;
+    int frame = std::stoi(g.q("frame " + path));
+    for (int tap = 0; tap < 2 * positions; ++tap) {
+      ASSERT_EQ(g.run("tap " + path + ".but\n"), "");
+      frame = frame == positions ? 1 : frame + 1;
+      EXPECT_EQ(g.q("frame " + path), std::to_string(frame));
+      EXPECT_EQ(g.q("playing " + path), "false");
+    }
+  }
+  EXPECT_EQ(g.q("field root acting"), "true");
+  EXPECT_EQ(g.q("started tunnel/click"), std::to_string(2 * (4 + 2)));
 }

@@ -472,7 +472,8 @@ for sym, pic, n in [('tunnel_piece_corner', 'tunnel/pipe_corner', 4), ('tunnel_p
               'layers': [[art('tunnel/tile', 1, n + 1)],
                          [art(pic, f, f, [key(f, 0, 0, 1, 1, -90 * ((f - 1) % n))]) for f in range(1, n + 2)],
                          [clip('tunnel_btn_tile', 1, n + 1, 'but')]]}
-S['tunnel_click'] = {'doc': 'The click of a turned piece (2).', 'frames': 2, 'sounds': {'2': 'tunnel/click'}, 'layers': []}
+S['tunnel_click'] = {'doc': 'The click of a turned piece (2 and 3, by turns).', 'frames': 3,
+                     'sounds': {'2': 'tunnel/click', '3': 'tunnel/click'}, 'layers': []}
 S['tunnel_pipe'] = {'doc': 'The pipe puzzle: 17 pieces on the wall, from the valve pipe (top right) to the mouth over the water.',
                     'frames': 1,
                     'layers': [[clip('tunnel_piece_corner' if k == 'c' else 'tunnel_piece_straight', 1, 1, n,

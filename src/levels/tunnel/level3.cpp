@@ -104,7 +104,8 @@ public:
     Clip& piece = child(name);
     const int positions = piece.totalFrames() - 1;
     piece.gotoAndStop(piece.currentFrame() >= positions ? 1 : piece.currentFrame() + 1);
-    child("click").gotoAndPlay(2);
+    Clip& click = child("click");
+    click.gotoAndStop(click.currentFrame() == 2 ? 3 : 2);  // a new frame each time, so quick taps all click
   }
   int piecesInPlace() const {
     int n = 0;
@@ -137,14 +138,14 @@ public:
 TT_CLIP(PipePiece, "tunnel_piece_corner", {}, {"but"}, 1);
 TT_CLIP(PipePiece, "tunnel_piece_straight", {}, {"but"}, 1);
 
-// The click of a turned piece: silent on 1, sounds on 2 and comes back.
+// The click of a turned piece: silent on 1; it clicks on arriving at 2 or 3.
 class Click : public Clip {
 public:
   Click() {
-    cue(1, [this] { stop(); });
+    for (int f : {1, 2, 3}) cue(f, [this] { stop(); });
   }
 };
-TT_CLIP(Click, "tunnel_click", {}, {}, 2);
+TT_CLIP(Click, "tunnel_click", {}, {}, 3);
 
 // The drip under the open pipe: rests until a failed check plays it.
 class Tipa : public Clip {

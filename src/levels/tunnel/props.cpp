@@ -180,9 +180,10 @@ private:
     setFlag(flag::galgalinhand2, true);
     gotoAndStop(2);
   }
-  // The wheel on the left does not take the lock: the baby's own cues release it.
+  // The wheel on the left takes the lock as well: a tap that sent the baby elsewhere while it bends for the
+  // wheel would lose the wheel for good (the baby's cue 221 lets the lock go).
   void tapLeft() {
-    if (locked()) return;
+    if (!take()) return;
     if (right()) return start("baby", "no");
     start("babyr", "takegalgal");
     gotoAndStop(2);
