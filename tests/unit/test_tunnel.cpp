@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
+#include <set>
 #include <sstream>
 
 #include "app/sim.h"
@@ -222,4 +224,41 @@ TEST(Tunnel, APipePieceTurnsRoundItsPositionsLockOrNoLock) {
   }
   EXPECT_EQ(g.q("field root acting"), "true");
   EXPECT_EQ(g.q("started tunnel/click"), std::to_string(2 * (4 + 2)));
+}
+
+// A toddler hammering the tunnel: random taps all over it, before and after the flood, and now and then the
+// return button and the level again. Nothing may crash, and no script may address what its symbol lacks.
+TEST(Tunnel, RandomTapsRaiseNoContentErrors) {
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Game g(seed, "monkey");
+    ASSERT_TRUE(g.stored);
+    ASSERT_TRUE(g.sim->loaded() && g.sim->start());
+    ASSERT_EQ(g.run(kLaunch), "");
+    // half the runs with the pipe whole and the floor flooded, so the turtle, the left half and the key get taps
+    if (seed != 2) {
+      for (const auto& [name, tp] : kPipe) ASSERT_EQ(g.turnTo(name, tp.first), "") << name;
+      ASSERT_EQ(g.run(kWheelInHole), "");
+      ASSERT_EQ(g.run("tap scene.tunnel.galgalinhole.btn\nuntil field scene waterup == true within 160\n"
+                      "until field root acting == false within 60\n"
+                      "tap scene.tunnel.plant.btn\nuntil field root acting == false within 200\n"
+                      "tap scene.tunnel.floorbg.tur.hit.btn\nuntil field scene playonce == true within 100\n"),
+                "");
+    }
+    tt::Engine& e = g.sim->engine();
+    std::mt19937 rng(seed * 104729);
+    std::uniform_real_distribution<float> x(0, tt::Engine::kStageW), y(0, tt::Engine::kStageH);
+    std::set<std::string> scenes;
+    for (int i = 0; i < 5000; ++i) {
+      const int r = int(rng() % 200);
+      if (r < 60) e.press(x(rng), y(rng));
+      else if (r == 60) e.press(48, 48);  // the return button; the menu's taps below may open the level again
+      g.sim->frames(1 + int(rng() % 4));
+      tt::Clip& scene = e.sceneOf ? e.sceneOf() : tt::Clip::absent();
+      if (scene.alive()) scenes.insert(scene.symbolName());
+      ASSERT_TRUE(e.root().alive());
+    }
+    EXPECT_TRUE(scenes.count("Level3"));
+    EXPECT_TRUE(e.contentErrors().empty()) << e.contentErrors().front();
+  }
 }
