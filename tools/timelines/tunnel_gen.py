@@ -512,7 +512,7 @@ S['tunnel_goodbye'] = {'doc': 'The giraffe saying goodbye; loops 2..31.', 'frame
                        'layers': [[clip('tunnel_raf', 1, 31, 'raf')]]}
 S['tunnel_river'] = {'doc': 'Sparkles drifting on the river.', 'frames': 48,
                      'layers': [[art('tunnel/river_shine', 1, 48, [key(1, 0, 0), key(48, 40, 0)])]]}
-S['tunnel_black'] = {'frames': 1, 'layers': [[art('tunnel/black', 1)]]}
+S['tunnel_black'] = {'frames': 1, 'layers': [[art('tunnel/black', 1, keys=[key(1, 0, 0, 10, 10)])]]}
 S['tunnel_finisher'] = {'doc': 'Running finisher: from its appearance to 62, then the level ends; the scene fades to black (30..58).',
                         'frames': 62, 'layers': [[clip('tunnel_black', 2, 62, None, [key(2, a=0), key(30, a=0), key(58, a=1)])]]}
 

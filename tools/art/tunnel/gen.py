@@ -98,7 +98,7 @@ def wheel():
     for a in range(0, 360, 45):
         r = math.radians(a)
         s += circle(29 * math.cos(r), 29 * math.sin(r), 3.2, '#c83f3f', 1.5)
-    s += circle(0, 0, 7, YELLOW, 2) + path('M-20,-16 A26,26 0 0 1 6,-26', 'none', 0, f' stroke="#ff9b9b" stroke-width="4" stroke-linecap="round"')
+    s += circle(0, 0, 7, YELLOW, 2) + stroke('M-20,-16 A26,26 0 0 1 6,-26', 4, '#ff9b9b')
     return s
 svg(A, 'wheel', (-35, -35, 70, 70), wheel())
 
@@ -203,8 +203,8 @@ svg(A, 'sparkle', (-16, -16, 32, 32), path('M0,-14 Q2,-2 14,0 Q2,2 0,14 Q-2,2 -1
 def turtle_shell():
     s = ellipse(0, 8, 46, 12, '#f3e39a', 3)
     s += path('M-44,8 Q-40,-34 0,-34 Q40,-34 44,8 Z', SHELL, 3)
-    s += path('M-22,6 L-16,-14 L0,-22 L16,-14 L22,6', 'none', 0, f' stroke="{SHELL_D}" stroke-width="3" stroke-linejoin="round"')
-    s += path('M-16,-14 L-30,-12 M16,-14 L30,-12 M0,-22 V-32', 'none', 0, f' stroke="{SHELL_D}" stroke-width="3"')
+    s += stroke('M-22,6 L-16,-14 L0,-22 L16,-14 L22,6', 3, SHELL_D)
+    s += stroke('M-16,-14 L-30,-12 M16,-14 L30,-12 M0,-22 V-32', 3, SHELL_D)
     s += ellipse(-18, -22, 7, 4, '#a6e3a6', 0)
     return s
 svg(A, 'turtle_shell', (-50, -38, 100, 62), turtle_shell())
@@ -243,7 +243,8 @@ def outside_bg():
 s, defs = outside_bg()
 svg(A, 'outside_bg', (0, 0, 840, 530), s, defs)
 svg(A, 'river_shine', (0, 478, 420, 40), stroke('M20,500 H60 M140,508 H190 M260,498 H300 M350,510 H400', 3, WHITE, ' opacity="0.85"'))
-svg(A, 'black', (0, 0, 840, 530), rect(0, 0, 840, 530, '#1e1420', 0))
+# the dark cover, drawn small and stretched over the stage
+svg(A, 'black', (0, 0, 84, 53), rect(0, 0, 84, 53, '#1e1420', 0))
 GIR, GIR_D = '#ffcf5c', '#d98f3a'
 def giraffe_body():
     s = ''
@@ -259,7 +260,7 @@ def giraffe_neck():
     s = path('M-14,6 L-9,-150 H9 L14,6 Z', GIR, 3)
     for y in (-30, -70, -110):
         s += ellipse(0, y, 6, 9, GIR_D, 0)
-    s += path('M9,-148 L16,-140 L12,-120 L18,-110 L13,-90 L19,-80 L14,-60 L20,-50 L15,-30 L14,0', 'none', 0, f' stroke="#c47a3a" stroke-width="4" stroke-linejoin="round"')
+    s += stroke('M9,-148 L16,-140 L12,-120 L18,-110 L13,-90 L19,-80 L14,-60 L20,-50 L15,-30 L14,0', 4, '#c47a3a')
     return s
 svg(A, 'giraffe_neck', (-18, -154, 40, 164), giraffe_neck())
 def giraffe_head():
