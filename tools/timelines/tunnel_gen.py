@@ -345,9 +345,9 @@ def floorbg():
         hold = dict(aR=-55, aL=None) if carry else dict(aR=None, aL=None)
         A.k(a, x=frm_x, y=FL, d=d, c=0, jy=0, hr=0, **hold)
         A.k(hop_on - 4, x=from_edge, y=FL, d=d)
-        A.k(hop_on, x=tur_at(hop_on)[0], y=WS - 22, d=d, jy=-30)
-        A.k(ride_a, x=tur_at(ride_a)[0], y=WS - 22, jy=0, c=0.5)
-        A.k(ride_b, x=tur_at(ride_b)[0], y=WS - 22, jy=0, c=0.5)
+        A.k(hop_on, x=tur_at(hop_on)[0], y=WS - 32, d=d, jy=-30)
+        A.k(ride_a, x=tur_at(ride_a)[0], y=WS - 32, jy=0, c=0.5)
+        A.k(ride_b, x=tur_at(ride_b)[0], y=WS - 32, jy=0, c=0.5)
         A.k(hop_off, x=to_edge, y=FL, jy=-24, c=0)
         A.k(hop_off + 2, jy=0)
         A.k(b - 1, x=to_x, y=FL, d=d)
@@ -590,8 +590,8 @@ btn('tunnel_btn_holeplate', -40, -40, 40, 40)
 S['tunnel_scene'] = {
     'doc': 'The tunnel: the right half (baby, plant, wheel, pipe), the water, the left half (door, vent).', 'frames': 1,
     'layers': [[art('tunnel/tunnel_bg', 1)],
-               [clip('tunnel_glow', 1, 1, None, [key(1, 250, 18)])],
-               [clip('tunnel_lamp', 1, 1, None, [key(1, 420, 0)])],
+               [clip('tunnel_glow', 1, 1, None, [key(1, 130, 26)])],
+               [clip('tunnel_lamp', 1, 1, None, [key(1, 296, 0)])],
                [clip('tunnel_bat', 1, 1, None, [key(1, 770, 14)])],
                [clip('tunnel_lantern', 1, 1, None, [key(1, 250, 250)])],
                [clip('tunnel_mouse', 1, 1, None, [key(1, 800, FL)])],
