@@ -32,7 +32,6 @@ protected:
   void setFlag(const char* f, bool v) const { level().set(f, v); }
   bool right() const { return is(flag::babyinrightside); }
   bool take() const { return tt::takeLock(root()); }
-  bool locked() const { return tt::lockHeld(root()); }
   void release() const { tt::setLock(root(), false); }
   // `clip` goes to `label` and plays (an arrow in the handler table).
   void start(const std::string& clip, const char* label) const { obj(clip).gotoAndPlay(label); }
