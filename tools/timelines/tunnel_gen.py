@@ -481,7 +481,7 @@ S['tunnel_pipe'] = {'doc': 'The pipe puzzle: 17 pieces on the wall, from the val
                               + [[clip('tunnel_click', 1, 1, 'click')]]}
 S['tunnel_tipa'] = {'doc': 'A drip from the open pipe: rests (1), falls and splashes (2..24).', 'frames': 24,
                     'sounds': {'3': 'tunnel/gurgle', '16': 'tunnel/drip'},
-                    'layers': [[art('tunnel/drop', 2, 16, [key(2, 0, 20, 0.3, 0.3), key(6, 0, 24, 1, 1), key(16, 0, 120)])],
+                    'layers': [[art('tunnel/drop', 2, 16, [key(2, 0, 20, 0.4, 0.4), key(6, 0, 24, 1.6, 1.6), key(16, 0, 120, 1.6, 1.6)])],
                                [art('tunnel/drops', 16, 24, [key(16, 0, 122, 0.3, 0.3), key(24, 0, 118, 0.8, 0.8, 0, 0)])]]}
 
 # ---------------------------------------------------------------- the closing stretch
