@@ -262,3 +262,39 @@ TEST(Tunnel, RandomTapsRaiseNoContentErrors) {
     EXPECT_TRUE(e.contentErrors().empty()) << e.contentErrors().front();
   }
 }
+
+// The key's bubbles: little groups rise from the bottom of the water to its surface and go; once the level is
+// left, the bubble layer and its bubbles are gone with it and no more are made.
+TEST(Tunnel, TheKeysBubblesRiseAndGoAndStopWithTheLevel) {
+  const Script script = solution();
+  const size_t key = script.after.find("# 11.");
+  ASSERT_NE(key, std::string::npos);
+  Game g(5, "bubbles");
+  ASSERT_TRUE(g.stored);
+  ASSERT_TRUE(g.sim->loaded() && g.sim->start());
+  ASSERT_EQ(g.run(script.before), "");
+  for (const auto& [name, tp] : kPipe) ASSERT_EQ(g.turnTo(name, tp.first), "") << name;
+  ASSERT_EQ(g.run(script.after.substr(0, key)), "");
+  tt::Clip& mc = g.sim->resolve("scene.tunnel.floorbg.key.__mc");
+  ASSERT_TRUE(mc.alive());
+  tt::Ref layer = mc.ref();
+  const int markers = mc.numChildren();  // bbl and rightBorder
+  int most = 0, made = 0, before = markers;
+  for (int f = 0; f < 600; ++f) {
+    g.sim->frames(1);
+    const int n = layer->numChildren();
+    if (n > before) made += n - before;
+    before = n;
+    most = std::max(most, n - markers);
+    for (auto& c : layer->children())
+      if (c->symbolName() == "tunnel_bubble") {
+        EXPECT_GE(c->y(), -8.f);
+        EXPECT_GE(c->scaleX(), 0.8f);
+        EXPECT_LT(c->scaleX(), 1.5f);
+      }
+  }
+  EXPECT_GT(made, 10) << "bubbles are made now and then";
+  EXPECT_LT(most, 40) << "risen bubbles go";
+  ASSERT_EQ(g.run("tap btn_R\nexpect scene == none\nframes 10\nexpect errors == 0\n"), "");
+  EXPECT_FALSE(layer.alive());
+}
