@@ -491,7 +491,7 @@ def raf():
         if f <= 21: return 3 * math.sin(2 * math.pi * f / 21)
         if f <= 64:   # bends down to the baby and talks
             t = (f - 22) / 42
-            return -38 * math.sin(math.pi * min(1, t * 1.6)) if t < 0.62 else -38 * (1 - (t - 0.62) / 0.38)
+            return -55 * math.sin(math.pi / 2 * min(1, t * 3.2)) if t < 0.62 else -55 * (1 - (t - 0.62) / 0.38)
         if f <= 86: return -20 * math.sin(math.pi * (f - 65) / 21)
         return 8 * math.sin(2 * math.pi * (f - 87) / 21)
     nk, hk = [], []
@@ -530,8 +530,8 @@ def closing():
     lay = [[art('tunnel/outside_bg', 1, N)],
            [clip('tunnel_river', 1, N, 'water', [key(1, 0, 0)])],
            [clip('tunnel_river', 1, N, 'water2', [key(1, 420, 24)])],
-           [clip('tunnel_raf', 1, 139, 'raf', [key(1, 940, 470), key(40, 940, 470), key(75, 600, 470)])],
-           [clip('tunnel_goodbye', 140, N, 'goodbye', [key(140, 600, 470)])]]
+           [clip('tunnel_raf', 1, 139, 'raf', [key(1, 940, 470), key(40, 940, 470), key(75, 570, 470)])],
+           [clip('tunnel_goodbye', 140, N, 'goodbye', [key(140, 570, 470)])]]
     lay += A.layers()
     lay.append([art('common/baby_heart', 44, 76, [key(44, bx + 30, 285, 0.4, 0.4), key(52, bx + 30, 270), key(76, bx + 40, 220, 1, 1, 0, 0)])])
     # out of the dark tunnel into the light
