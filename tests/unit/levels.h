@@ -1,0 +1,124 @@
+#pragma once
+// The nine levels as the menu orders them, and their solution scenarios as lines a running game can take.
+// Shared by the play-through and the explorer.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim.h"
+#include "platform/headless/services.h"
+
+namespace tt::test {
+
+struct LevelInfo {
+  int n;              // its menu button
+  const char* area;   // its asset folder and scenario prefix
+  const char* scene;  // its class
+};
+
+inline const std::vector<LevelInfo>& levels() {
+  static const std::vector<LevelInfo> all = {
+      {1, "street", "Level1"}, {2, "garden", "Level2"},  {3, "tunnel", "Level3"},
+      {4, "sea", "Level4"},    {5, "island", "Level5"},  {6, "cave", "Level6"},
+      {7, "monster", "Level7"}, {8, "bridge", "Level8"}, {9, "boss", "Level9"}};
+  return all;
+}
+
+inline std::string scenarioText(const std::string& file) {
+  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/" + file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// In this build: its class, its symbol and its solution scenario.
+inline bool present(const LevelInfo& l) {
+  return classRegistry().count(l.scene) && !scenarioText(std::string(l.area) + "_solution.tts").empty();
+}
+
+// One script line as the simulator reads it.
+struct Line {
+  std::string text;
+  int no;  // in the scenario file
+};
+
+inline std::vector<Line> lines(const std::string& text) {
+  std::vector<Line> out;
+  std::istringstream in(text);
+  std::string s;
+  for (int no = 1; std::getline(in, s); ++no) out.push_back({s, no});
+  return out;
+}
+
+// Runs one line; empty when it passed, else the line and why.
+inline std::string step(Sim& sim, const std::string& where, const Line& l) {
+  std::string why;
+  std::ostringstream out;
+  if (sim.command(l.text, why, out)) return "";
+  return where + ":" + std::to_string(l.no) + ": " + l.text + "\n  " + why;
+}
+
+// The tunnel's pipe taps fit the poses of a first start with seed 1. Elsewhere in a run the pieces start
+// where the draws put them, so between "# pipe begin" and "# pipe end" each piece is turned until it shows
+// the frame that the expects after the block ask of it.
+inline std::string turnPipe(Sim& sim, const std::vector<Line>& after) {
+  for (auto& l : after) {
+    const std::string pre = "expect frame ";
+    if (l.text.rfind(pre, 0) != 0) break;
+    auto eq = l.text.find(" == ");
+    if (eq == std::string::npos) break;
+    std::string path = l.text.substr(pre.size(), eq - pre.size());
+    std::string want = l.text.substr(eq + 4);
+    for (int taps = 0; taps < 4; ++taps) {
+      bool ok = false;
+      std::string now = sim.query("frame " + path, ok);
+      if (!ok) return "pipe: " + now;
+      if (now == want) break;
+      std::string why;
+      if (!sim.tap(path + ".but", why)) return "pipe: " + why;
+    }
+  }
+  return "";
+}
+
+// Runs a level's solution from line `from` (1-based) on a running game; empty when every line passed.
+inline std::string runSolution(Sim& sim, const LevelInfo& l, int from = 1) {
+  const std::string file = std::string(l.area) + "_solution.tts";
+  auto ls = lines(scenarioText(file));
+  bool inPipe = false;
+  for (size_t i = 0; i < ls.size(); ++i) {
+    if (ls[i].no < from) continue;
+    if (ls[i].text == "# pipe begin") {
+      inPipe = true;
+      continue;
+    }
+    if (ls[i].text == "# pipe end") {
+      inPipe = false;
+      std::string e = turnPipe(sim, std::vector<Line>(ls.begin() + i + 1, ls.end()));
+      if (!e.empty()) return file + ":" + std::to_string(ls[i].no) + ": " + e;
+      continue;
+    }
+    if (inPipe) continue;
+    std::string e = step(sim, file, ls[i]);
+    if (!e.empty()) return e;
+  }
+  return "";
+}
+
+// The line after a level's launch: its first "expect scene == LevelN".
+inline int afterLaunch(const LevelInfo& l) {
+  for (auto& x : lines(scenarioText(std::string(l.area) + "_solution.tts")))
+    if (x.text == std::string("expect scene == ") + l.scene) return x.no + 1;
+  return 0;
+}
+
+// The solutions count sounds from a first start; a run counts them afresh for every level.
+inline void forgetSounds(Sim& sim) {
+  if (auto* hs = dynamic_cast<HeadlessSound*>(sim.engine().sound.get())) {
+    hs->started.clear();
+    hs->stopAllCount = 0;
+  }
+}
+
+}  // namespace tt::test
