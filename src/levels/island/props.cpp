@@ -93,11 +93,18 @@ private:
 };
 TT_CLIP(Tuki, "tuki", {"fly", "lend", "eat", "loopstandright", "fullpower", "crazy", "empty"}, {"pulke"}, 154);
 
-// The seeds in the parrot's beak: a peck plays one bite; "end" is eaten up.
+// The seeds in the parrot's beak: hidden until it picks them from the pot; a peck plays one bite;
+// "end" is eaten up.
 class BirdSeeds : public Clip {
 public:
   BirdSeeds() {
-    cue(1, [this] { stop(); });
+    cue(1, [this] {
+      stop();
+      if (!get("made").isSet()) {
+        hide();
+        set("made", true);
+      }
+    });
     cue(8, [this] { gotoAndStop(1); });
   }
 };
