@@ -60,3 +60,131 @@ TEST(Island, TheSolutionFinishesTheLevelWithEverySeed) {
     EXPECT_EQ(island.run(script, "island_solution.tts", &why), 0) << why;
   }
 }
+
+namespace {
+
+// Steps of the chain, each run to where the baby waits again.
+const std::string kEnter =
+    "until exists dark2 == false within 400\ntap menu.btns.p5.pol\nframes 10\ntap menu.btns.p5.pol\n"
+    "expect scene == Level5\nuntil frame scene == 2 within 5\n";
+const std::string kRests = "until frame scene.baby == 1 within 400\nexpect field root acting == false\n";
+const std::string kTakeBasket = "tap scene.baby.makush.btn\nuntil label scene.baby == loopmakush within 100\n";
+const std::string kPlaceBasket = kTakeBasket + "tap scene.rock.btn\n" + kRests;
+const std::string kCoconut =  // with the basket placed, the monkey shakes the coconut down
+    "tap scene.monkey.btn\nuntil frame scene.rock == 53 within 400\nuntil frame scene.monkey < 5 within 200\n";
+const std::string kSeeds = "tap scene.pot.btn\nuntil field scene tukioncave within 100\n" + kRests;
+const std::string kTakePri = "tap scene.baby.btn\nuntil label scene.baby == looppri within 100\n"
+    "until field root acting == false within 80\n";
+const std::string kBananaInPot = kTakePri + "tap scene.pot.btn\n" + kRests;
+const std::string kFeather = "until visible scene.baby.notza within 300\ntap scene.baby.notza.btn\n"
+                             "until label scene.baby == notzaloop within 100\n"
+    "until field root acting == false within 80\n";
+const std::string kTickleLeft = "tap scene.snake.btn\nuntil field scene snakeplace == right within 100\n" + kRests;
+const std::string kParrotBack = "until frame scene.pot == 28 within 400\n";
+// everything found: the basket by the rock, the coconut in it, the feather on the sand, the snake on the
+// right, the parrot scared off and its ribbon on the sand; the monkey back; the baby empty-handed
+const std::string kAllOut = kEnter + kPlaceBasket + kCoconut + kSeeds + kBananaInPot + kFeather + kTickleLeft +
+                            kParrotBack + kBananaInPot + "tap scene.monkey.btn\nuntil visible scene.baby.bond within 300\n" +
+                            "until frame scene.tree2 == 1 within 200\nuntil frame scene.monkey < 113 within 100\n" + kRests;
+const std::string kHatOn = "tap scene.baby.bond.btn\nuntil label scene.baby == loopbond within 100\n"
+    "until field root acting == false within 80\n"
+                           "tap scene.baby.cocunt.btn\nuntil label scene.baby == loopalldone within 200\n"
+                           "until field root acting == false within 60\n";
+
+struct Cell {
+  const char* held;     // what the baby holds when the tap comes
+  const char* target;   // the hit button tapped
+  const char* label;    // the sequence the baby starts; "" for no reaction
+  const char* after;    // what holds once it has played out
+};
+
+std::string setupFor(const std::string& held) {
+  if (held == "makush") return kEnter + kTakeBasket;
+  if (held == "nothing at start") return kEnter;
+  if (held == "nothing") return kAllOut;
+  if (held == "notza") return kAllOut + "tap scene.baby.notza.btn\nuntil label scene.baby == notzaloop within 100\n"
+    "until field root acting == false within 80\n";
+  if (held == "bond") return kAllOut + "tap scene.baby.bond.btn\nuntil label scene.baby == loopbond within 100\n"
+    "until field root acting == false within 80\n";
+  if (held == "cocunt") return kAllOut + "tap scene.baby.cocunt.btn\nuntil label scene.baby == loopcocunet within 100\n"
+    "until field root acting == false within 80\n";
+  if (held == "pri") return kAllOut + kTakePri;
+  if (held == "alldone") return kAllOut + kHatOn;
+  return "fail unknown holding\n";
+}
+
+// Every reachable cell of the tap table: by what the baby holds, the sequence each object starts and
+// where it leaves the baby. (The items that are held cannot be tapped: they are in the baby's hand.)
+const Cell kCells[] = {
+    {"nothing at start", "scene.baby.btn", "no", "expect field scene babywithpri == false\n"},
+    {"nothing at start", "scene.baby.makush.btn", "takemakush", "expect field scene babywithmakush == true\n"},
+    {"makush", "scene.baby.btn", "nomakush", "expect frame scene.baby.makush == 1\nexpect field scene babywithmakush == false\n"},
+    {"makush", "scene.snake.btn", "nomakush", "expect frame scene.baby.makush == 1\n"},
+    {"makush", "scene.pot.btn", "nomakush", "expect frame scene.baby.makush == 1\nexpect frame scene.pot == 1\n"},
+    {"makush", "scene.monkey.btn", "nomakush", "expect frame scene.baby.makush == 1\n"},
+    {"makush", "scene.rock.btn", "putmakushinplace", "expect visible scene.makush\nexpect visible scene.baby.makush == false\n"},
+    {"makush", "scene.bob.btn", "nomakush", "expect frame scene.baby.makush == 1\n"},
+    {"nothing", "scene.baby.btn", "takepri", "expect field scene babywithpri == true\n"},
+    {"nothing", "scene.snake.btn2", "no", ""},
+    {"nothing", "scene.pot.btn", "touchpot", "expect frame scene.pot == 396\n"},
+    {"nothing", "scene.rock.btn", "no", "expect frame scene.rock == 53\n"},
+    {"nothing", "scene.bob.btn", "gotoniger", ""},
+    {"nothing", "scene.baby.bond.btn", "takebond", "expect field scene babywithbond == true\n"},
+    {"nothing", "scene.baby.notza.btn", "takenotza", "expect field scene babywithnotza == true\n"},
+    {"nothing", "scene.baby.cocunt.btn", "takecocunet", "expect field scene babywithcocunt == true\n"},
+    {"notza", "scene.baby.btn", "notzano", "expect field scene babywithnotza == true\n"},
+    {"notza", "scene.pot.btn", "notzano", "expect field scene babywithnotza == true\n"},
+    {"notza", "scene.monkey.btn", "notzamonkey", "expect field scene babywithnotza == true\n"},
+    {"notza", "scene.rock.btn", "notzano", "expect field scene babywithnotza == true\n"},
+    {"notza", "scene.bob.btn", "notzabob", "expect field scene babywithnotza == true\n"},
+    {"notza", "scene.baby.bond.btn", "notzano", "expect field scene babywithnotza == true\n"},
+    {"notza", "scene.baby.cocunt.btn", "notzano", "expect field scene babywithnotza == true\n"},
+    {"bond", "scene.baby.btn", "nobond", "expect field scene babywithbond == true\n"},
+    {"bond", "scene.snake.btn2", "nobond", "expect field scene babywithbond == true\n"},
+    {"bond", "scene.pot.btn", "", "expect field scene babywithbond == true\n"},
+    {"bond", "scene.monkey.btn", "monkeybond", "expect field scene babywithbond == false\nexpect visible scene.baby.bond\n"},
+    {"bond", "scene.rock.btn", "nobond", "expect field scene babywithbond == true\n"},
+    {"bond", "scene.bob.btn", "bobbond", "expect field scene babywithbond == true\n"},
+    {"bond", "scene.baby.notza.btn", "nobond", "expect field scene babywithbond == true\n"},
+    {"bond", "scene.baby.cocunt.btn", "bondcocunt", "expect field scene alldone == true\nexpect frame scene.baby.hat == 2\n"},
+    {"cocunt", "scene.baby.btn", "nococunet", "expect field scene babywithcocunt == false\nexpect visible scene.baby.cocunt\n"},
+    {"cocunt", "scene.snake.btn2", "nococunet", "expect visible scene.baby.cocunt\n"},
+    {"cocunt", "scene.pot.btn", "nococunet", "expect visible scene.baby.cocunt\n"},
+    {"cocunt", "scene.monkey.btn", "nococunet", "expect visible scene.baby.cocunt\n"},
+    {"cocunt", "scene.rock.btn", "nococunet", "expect visible scene.baby.cocunt\n"},
+    {"cocunt", "scene.bob.btn", "bobcocunet", "expect field scene babywithcocunt == true\n"},
+    {"cocunt", "scene.baby.bond.btn", "cocunetbond", "expect field scene alldone == true\nexpect frame scene.baby.hat == 2\n"},
+    {"cocunt", "scene.baby.notza.btn", "nococunet", "expect visible scene.baby.cocunt\n"},
+    {"pri", "scene.baby.btn", "nopri", "expect field scene babywithpri == true\n"},
+    {"pri", "scene.snake.btn2", "nopri", "expect field scene babywithpri == true\n"},
+    {"pri", "scene.pot.btn", "potpri", "expect field scene babywithpri == false\n"},
+    {"pri", "scene.monkey.btn", "pritomonky", "expect field scene babywithpri == false\n"},
+    {"pri", "scene.rock.btn", "nopri", "expect field scene babywithpri == true\n"},
+    {"pri", "scene.bob.btn", "pritobob", "expect field scene babywithpri == true\n"},
+    {"pri", "scene.baby.bond.btn", "nopri", "expect field scene babywithpri == true\n"},
+    {"pri", "scene.baby.notza.btn", "nopri", "expect field scene babywithpri == true\n"},
+    {"pri", "scene.baby.cocunt.btn", "nopri", "expect field scene babywithpri == true\n"},
+    {"alldone", "scene.baby.btn", "noalldone", ""},
+    {"alldone", "scene.snake.btn2", "noalldone", ""},
+    {"alldone", "scene.pot.btn", "noalldone", ""},
+    {"alldone", "scene.monkey.btn", "noalldone", ""},
+    {"alldone", "scene.rock.btn", "noalldone", ""},
+    {"alldone", "scene.baby.notza.btn", "noalldone", ""},
+};
+
+}  // namespace
+
+TEST(Island, EveryObjectAnswersByWhatTheBabyHolds) {
+  for (const Cell& c : kCells) {
+    SCOPED_TRACE(std::string("holding ") + c.held + ", tap " + c.target);
+    Island island(1);
+    ASSERT_TRUE(island.ok);
+    std::string script = setupFor(c.held) + "tap " + c.target + "\n";
+    if (*c.label) script += std::string("expect label scene.baby == ") + c.label + "\n";
+    else script += "expect field root acting == true\n";  // no reaction: the lock is taken, nothing starts
+    // back where the baby waits, and taps work again
+    script += "until field root acting == false within 300\nframes 4\n" + std::string(c.after) + "expect errors == 0\n";
+    std::string why;
+    EXPECT_EQ(island.run(script, c.target, &why), 0) << why;
+  }
+}
