@@ -188,3 +188,106 @@ TEST(Island, EveryObjectAnswersByWhatTheBabyHolds) {
     EXPECT_EQ(island.run(script, c.target, &why), 0) << why;
   }
 }
+
+namespace {
+
+struct Link {
+  const char* state;
+  std::string setup;
+  const char* tap;
+  std::string next;  // what the tap leads to, as the props play it out
+};
+
+const std::string kTreeDone = "until frame scene.tree1 == 1 within 400\n";
+const std::string kParrotInPalm = kParrotBack + kBananaInPot + "until field scene tukiinplace within 120\n";
+
+// The chain of causes among the props, one link per row.
+const std::vector<Link>& links() {
+  static const std::vector<Link> rows = {
+      {"the level's first frame, before its flags are set", kEnter.substr(0, kEnter.find("expect scene")), "scene.baby.btn",
+       "expect label scene.baby == no\nuntil frame scene.baby == 1 within 60\nexpect field scene babywithpri == false\n"},
+      {"basket not placed", kEnter, "scene.baby.btn", "expect label scene.baby == no\n"},
+      {"basket placed", kEnter + kPlaceBasket, "scene.baby.btn",
+       "expect label scene.baby == takepri\nexpect field scene babywithpri == true\n"},
+      {"banana used up in the pot", kEnter + kPlaceBasket + kBananaInPot, "scene.baby.btn",
+       "expect label scene.baby == takepri\nexpect field scene babywithpri == true\n"},
+      {"banana eaten by the monkey", kEnter + kPlaceBasket + kTakePri + "tap scene.monkey.btn\n" + kRests, "scene.baby.btn",
+       "expect label scene.baby == takepri\n"},
+      {"snake left, no basket", kEnter, "scene.monkey.btn",
+       "expect label scene.monkey == go2Tree1\nuntil label scene.tree1 == climb within 70\n"
+       "until label scene.rock == fall1 within 200\nuntil frame scene.rock == 1 within 30\n"
+       "expect visible scene.baby.cocunt == false\nexpect field scene cocuntinplace == false\n"
+       "until label scene.monkey == backFromTree1 within 40\n" + kTreeDone},
+      {"snake left, basket placed", kEnter + kPlaceBasket, "scene.monkey.btn",
+       "expect label scene.monkey == go2Tree1\nuntil label scene.rock == fall2 within 300\n"
+       "until field scene cocuntinplace within 20\nuntil frame scene.rock == 53 within 30\nexpect visible scene.baby.cocunt\n"},
+      {"coconut already in the basket", kEnter + kPlaceBasket + kCoconut, "scene.monkey.btn",
+       "expect label scene.monkey == go2Tree1\nuntil label scene.tree1 == climb within 70\n" + kTreeDone +
+           "expect frame scene.rock == 53\nexpect visible scene.baby.cocunt\n"},
+      {"the lock while the monkey is up the palm", kEnter + kPlaceBasket, "scene.monkey.btn",
+       "expect field root acting == true\nuntil field root acting == false within 300\n"
+       "expect label scene.tree1 == \"\"\nexpect frame scene.tree1 == 159\ntap scene.baby.btn\nexpect label scene.baby == takepri\n"},
+      {"parrot circling", kEnter, "scene.pot.btn",
+       "expect label scene.baby == touchpot\nuntil label scene.pot == takepulke within 40\nuntil frame scene.pot == 28 within 40\n"
+       "expect field scene tukioncave == true\nexpect visible scene.pot.tuki.pulke\nuntil field scene eat within 40\n"
+       "until label scene.pot.tuki == eat within 20\n"},
+      {"parrot fed", kEnter + kSeeds, "scene.pot.btn",
+       "expect label scene.baby == touchpot\nuntil label scene.baby == bakefrompot within 40\nexpect frame scene.pot == 28\n"
+       "until label scene.baby == no within 40\n"},
+      {"banana, parrot still circling", kEnter + kPlaceBasket + kTakePri, "scene.pot.btn",
+       "expect label scene.baby == potpri\nuntil playing scene.pot.smoke within 40\nuntil frame scene.pot.smoke >= 45 within 60\n"
+       "expect frame scene.pot == 1\nexpect field scene tukiinplace == false\n"},
+      {"banana, parrot resting by the pot", kEnter + kPlaceBasket + kSeeds + kTakePri, "scene.pot.btn",
+       "expect label scene.baby == potpri\nuntil label scene.pot == flytotree within 80\nexpect field scene eat == true\n"
+       "until field scene tukiinplace within 60\nexpect field scene tukioncave == false\n"
+       "until visible scene.baby.notza within 120\n"
+       // it comes back by itself, and eats no more
+       "until field scene tukiinplace == false within 250\nuntil frame scene.pot == 28 within 100\n"
+       "expect field scene tukioncave == true\nframes 30\nexpect frame scene.pot.tuki >= 80\nexpect frame scene.pot.tuki <= 142\n"},
+      {"banana, parrot up in the palm", kEnter + kPlaceBasket + kSeeds + kBananaInPot + "until field scene tukiinplace within 100\n" + kTakePri,
+       "scene.pot.btn",
+       "expect label scene.baby == potpri\nuntil frame scene.pot.smoke >= 45 within 80\nexpect label scene.pot == \"\"\n"
+       "expect field scene tukiinplace == true\nexpect frame scene.pot > 80\n"},
+      {"banana again: the feather already fell", kEnter + kPlaceBasket + kSeeds + kBananaInPot + kFeather + kTickleLeft + kParrotBack + kTakePri,
+       "scene.pot.btn",
+       "until label scene.pot == flytotree within 80\nuntil frame scene.pot == 80 within 60\nexpect frame scene.pot.notza >= 127\n"
+       "expect visible scene.baby.notza\n"},
+      {"feather, snake on the left", kEnter + kPlaceBasket + kSeeds + kBananaInPot + kFeather, "scene.snake.btn",
+       "expect label scene.baby == snakeleft\nuntil label scene.snake == move2Tree1 within 60\n"
+       "until field scene snakeplace == right within 10\nuntil frame scene.snake == 122 within 40\n" + kRests +
+           "expect visible scene.baby.notza\nexpect field scene babywithnotza == false\n"},
+      {"feather, snake on the right", kEnter + kPlaceBasket + kSeeds + kBananaInPot + kFeather + kTickleLeft + kFeather,
+       "scene.snake.btn2",
+       "expect label scene.baby == snakeright\nuntil label scene.snake == move2Tree2 within 60\n"
+       "expect field scene snakeplace == left\nuntil frame scene.snake == 1 within 60\n" + kRests +
+           "tap scene.monkey.btn\nexpect label scene.monkey == go2Tree1\n"},
+      {"snake on the right, parrot by the pot", kEnter + kPlaceBasket + kSeeds + kBananaInPot + kFeather + kTickleLeft + kParrotBack,
+       "scene.monkey.btn",
+       "expect label scene.monkey == go2Tree2\nuntil label scene.tree2 == climb within 40\nuntil frame scene.tree2 == 1 within 300\n"
+       "expect frame scene.pot == 28\nexpect visible scene.baby.bond == false\nuntil label scene.monkey == backFromTree2 within 5\n"},
+      {"snake on the right, parrot up in the palm",
+       kEnter + kPlaceBasket + kSeeds + kBananaInPot + kFeather + kTickleLeft + kParrotInPalm, "scene.monkey.btn",
+       "expect label scene.monkey == go2Tree2\nuntil label scene.pot == flyaway within 200\nuntil label scene.pot.tuki == crazy within 20\n"
+       "until visible scene.baby.bond within 40\nexpect field scene tukiinplace == false\nuntil frame scene.pot == 396 within 10\n"},
+      {"parrot gone, banana", kAllOut + kTakePri, "scene.pot.btn",
+       "expect label scene.baby == potpri\nuntil frame scene.pot.smoke >= 45 within 80\nexpect frame scene.pot == 396\n"},
+      {"ribbon and coconut found", kAllOut, "scene.bob.btn",
+       "expect label scene.baby == gotoniger\nuntil label scene.bob == no within 30\n" + kRests},
+      {"coconut hat on", kAllOut + kHatOn, "scene.bob.btn",
+       "expect label scene.baby == boballdone\nuntil label scene.bob == moveaway within 40\nuntil playing scene.sagir within 40\n"
+       "until scene == none within 70\nexpect progress == 6\n"},
+  };
+  return rows;
+}
+
+}  // namespace
+
+TEST(Island, TheChainOfCausesLinkByLink) {
+  for (const Link& l : links()) {
+    SCOPED_TRACE(std::string(l.state) + ", tap " + l.tap);
+    Island island(3);
+    ASSERT_TRUE(island.ok);
+    std::string why;
+    EXPECT_EQ(island.run(l.setup + "tap " + l.tap + "\n" + l.next + "expect errors == 0\n", l.state, &why), 0) << why;
+  }
+}
