@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/sim.h"
+#include "platform/headless/services.h"
 #include "shell/game_shell.h"
 
 namespace {
@@ -274,7 +275,10 @@ const std::vector<Link>& links() {
       {"ribbon and coconut found", kAllOut, "scene.bob.btn",
        "expect label scene.baby == gotoniger\nuntil label scene.bob == no within 30\n" + kRests},
       {"coconut hat on", kAllOut + kHatOn, "scene.bob.btn",
-       "expect label scene.baby == boballdone\nuntil label scene.bob == moveaway within 40\nuntil playing scene.sagir within 40\n"
+       "expect label scene.baby == boballdone\nuntil label scene.bob == moveaway within 40\n"
+       // from here on nothing answers
+       "tap scene.pot.btn\ntap scene.rock.btn\ntap scene.monkey.btn\nexpect frame scene.baby == 364\nexpect field root acting == true\n"
+       "expect frame scene.monkey < 113\nuntil playing scene.sagir within 40\n"
        "until scene == none within 70\nexpect progress == 6\n"},
   };
   return rows;
@@ -290,4 +294,25 @@ TEST(Island, TheChainOfCausesLinkByLink) {
     std::string why;
     EXPECT_EQ(island.run(l.setup + "tap " + l.tap + "\n" + l.next + "expect errors == 0\n", l.state, &why), 0) << why;
   }
+}
+
+
+// The island clears memory every 10 s, on top of the shell's own 20 s: each tick asks the shell to clear,
+// then finishes an imminent collection and forces one. Once the level is left, its timer stops for good.
+TEST(Island, ItsClearanceTimerTicksWhileItRunsAndStopsWhenItIsLeft) {
+  Island island(1);
+  ASSERT_TRUE(island.ok);
+  auto* memory = dynamic_cast<tt::HeadlessMemory*>(island.sim->engine().memory.get());
+  ASSERT_NE(memory, nullptr);
+  ASSERT_EQ(island.run(kEnter, "enter"), 0);
+  // over a minute: the level's six ticks and the shell's three
+  int c0 = memory->collections, i0 = memory->imminent;
+  ASSERT_EQ(island.run("ms 60000\n", "in the level"), 0);
+  int inLevel = memory->collections - c0, imminentInLevel = memory->imminent - i0;
+  ASSERT_EQ(island.run("tap btn_R\nexpect scene == none\nframes 2\n", "leave"), 0);
+  int c1 = memory->collections, i1 = memory->imminent;
+  ASSERT_EQ(island.run("ms 60000\n", "on the menu"), 0);
+  int onMenu = memory->collections - c1, imminentOnMenu = memory->imminent - i1;
+  EXPECT_EQ(imminentInLevel - imminentOnMenu, 6) << "six ticks of the level's own timer";
+  EXPECT_EQ(inLevel - onMenu, 12) << "each tick: the shell's clearance and a forced collection";
 }
