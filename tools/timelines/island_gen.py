@@ -5,6 +5,22 @@ import json, math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from rig import *
 
+# A missing value in a key is taken from the key before, so every key here states its values: keys
+# written by hand carry all of them, and a thinned track writes each value that changes.
+def key(f, x=0, y=0, sx=1, sy=1, r=0, a=1):
+    return {'f': f, 'x': round(x, 1), 'y': round(y, 1), 'sx': round(sx, 3), 'sy': round(sy, 3), 'r': round(r, 1), 'a': round(a, 3)}
+
+def finish(keys):
+    out, prev = [], dict(DEF)
+    for k in thin([full(k) for k in keys]):
+        o = {'f': k['f'], 'x': round(k['x'], 1), 'y': round(k['y'], 1)}
+        for n, nd in (('sx', 3), ('sy', 3), ('r', 1), ('a', 3)):
+            v = round(k[n], nd)
+            if v != prev[n] or not out: o[n] = v
+            prev[n] = v
+        out.append(o)
+    return out
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..')
 
 def art(name, to=None, keys=None, frm=1):
@@ -251,7 +267,7 @@ def head_hat(f):
     x, y, sx, sy, r = PC[f]['head']
     ox, oy = rot(0, -78, r)
     return (x + ox, y + oy, 1, 1, r)
-BOB_HEAD = (BOB[0] - 6, BOB[1] - 132)
+BOB_HEAD = (BOB[0] - 6, BOB[1] - 146)
 def hat_keys():
     ks = []
     for f in range(1, N + 1):
@@ -357,10 +373,11 @@ def feather_fall(f):
     x = lerp(FEATHER_FROM[0], FEATHER_TO[0], t) + 40 * math.sin(t * 4 * math.pi) * (1 - t)
     y = lerp(FEATHER_FROM[1], FEATHER_TO[1], t)
     return key(f, x, y, 1, 1, 30 * math.sin(t * 4 * math.pi + 1) * (1 - t))
-BOND_FROM = (BOND[0] - POT[0], -260)
+BOND_FROM = (bird_pos(368)[0] + 6, bird_pos(368)[1] - 30)
 def band_fall(f):
-    t = (f - 380) / (393 - 380)
-    return key(f, lerp(BOND_FROM[0] - 40, BOND[0] - POT[0], t), lerp(BOND_FROM[1], BOND[1] - POT[1], t * t), 1, 1, 200 * (1 - t))
+    t = (f - 368) / (393 - 368)
+    x = lerp(BOND_FROM[0], BOND[0] - POT[0], sm(t)) + 30 * math.sin(t * 3 * math.pi) * (1 - t)
+    return key(f, x, lerp(BOND_FROM[1], BOND[1] - POT[1], t), 1, 1, 90 * math.sin(t * 4 * math.pi) * (1 - t))
 SYM['island_pot_pulke'] = {'doc': 'The parrot\'s seeds in the pot.', 'frames': 1, 'layers': [[art('seeds')]]}
 SYM['island_tuki_pulke'] = {'doc': 'The seeds in the parrot\'s beak: 1 rests, 2..8 a bite, "end" eaten up.',
                             'frames': 9, 'labels': {'end': 9},
@@ -378,14 +395,14 @@ SYM['pot'] = {'doc': 'The pot by the fire: 1 start; "takepulke" 2..28 (the parro
               'frames': PN, 'labels': {'takepulke': 2, 'basic': 28, 'flytotree': 29, 'flyaway': 360, 'empty': 397},
               'sounds': {'2': 'island/squawk', '9': 'island/peck', '30': 'island/flap', '57': 'island/squawk',
                          '273': 'island/flap', '300': 'island/squawk', '360': 'island/squawk', '368': 'island/flap',
-                         '381': 'common/whoosh', '393': 'common/drop'},
+                         '369': 'common/whoosh', '393': 'common/drop'},
               'layers': [[art('fire', to=PN)], [art('pot', to=PN)], [clip('island_pot_pulke', 1, PN, 'pulke', [key(1, 0, -66)])],
                          [clip('island_tipot', 1, PN, 'tipot', [key(1, 0, -70)])],
                          [clip('island_smoke', 1, PN, 'smoke', [key(1, 0, -76)])],
                          [clip('island_btn_pot', 1, PN, 'btn')],
                          [clip('tuki', 1, PN, 'tuki', finish([bird_key(f) for f in range(1, PN + 1)]))],
                          [clip('island_pot_notza', 1, PN, 'notza')],
-                         [art('band', to=393, frm=380, keys=finish([band_fall(f) for f in range(380, 394)]))]]}
+                         [art('band', to=393, frm=368, keys=finish([band_fall(f) for f in range(368, 394)]))]]}
 # the parrot: body, a flapping wing, the seeds in its beak
 TN = 191
 def wing(f):
@@ -401,6 +418,10 @@ def body(f):
     if 155 <= f <= 190: return key(f, 0, 0, 1, 1, 25 * math.sin(2 * math.pi * (f - 155) / 9))
     if 2 <= f <= 16: return key(f, 0, 4 * math.sin(2 * math.pi * f / 15))
     return key(f, 0, 0)
+def neck(f):  # the ribbon it wears, until it is scared off
+    k = body(f)
+    x, y = rot(4, -31, k.get('r', 0))
+    return key(f, k['x'] + x, k['y'] + y, 0.6, 0.6, k.get('r', 0))
 def beak(f):
     k = body(f); r = math.radians(k.get('r', 0))
     x, y = rot(16, -30, k.get('r', 0))
@@ -413,6 +434,7 @@ SYM['tuki'] = {'doc': 'The parrot: 1; "fly" 2..16 (circling); "lend" 17..28; "ea
                           '100': 'island/squawk', '155': 'island/squawk'},
                'layers': [[art('parrot', to=190, keys=finish([body(f) for f in range(1, 191)]))],
                           [art('parrot_wing', to=190, keys=finish([key(f, body(f)['x'] - 4, body(f)['y'] - 20, 1, 1, body(f).get('r', 0) - wing(f)) for f in range(1, 191)]))],
+                          [art('band', to=154, keys=finish([neck(f) for f in range(1, 155)]))],
                           [clip('island_tuki_pulke', 1, TN, 'pulke', finish([beak(f) for f in range(1, TN + 1)]))]]}
 
 # ---------------------------------------------------------------- the monkey
@@ -591,7 +613,7 @@ SYM['bob'] = {'doc': 'The turtle: 1; "loop" 2..39; "s1" 40..73 (yawns); "s2" 74.
               'sounds': {'42': 'island/yawn', '80': 'island/phew', '114': 'island/hmm', '172': 'island/hmm', '185': 'common/chime', '190': 'island/hooray'},
               'layers': [[art('turtle_body', to=BN, keys=bkeys(0, 0))],
                          [clip('island_turtle_face', 1, BN, 'face', bkeys(-4, -100, head=True))],
-                         [art('hat', to=BN, frm=185, keys=bkeys(-6, -132, head=True, a=185))],
+                         [art('hat', to=BN, frm=185, keys=bkeys(-6, -146, head=True, a=185))],
                          [clip('island_btn_bob', 1, BN, 'btn', [key(1, *BOB)])]]}
 
 # ---------------------------------------------------------------- ambient and closing
