@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/sim.h"
@@ -315,4 +316,37 @@ TEST(Island, ItsClearanceTimerTicksWhileItRunsAndStopsWhenItIsLeft) {
   int onMenu = memory->collections - c1, imminentOnMenu = memory->imminent - i1;
   EXPECT_EQ(imminentInLevel - imminentOnMenu, 6) << "six ticks of the level's own timer";
   EXPECT_EQ(inLevel - onMenu, 12) << "each tick: the shell's clearance and a forced collection";
+}
+
+// A toddler on the island: random taps for minutes of game time. No content error, and the holding flags
+// stay sane: at most one is true, and none once the hat is made.
+TEST(Island, RandomTapsKeepTheHoldingFlagsSane) {
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    Island island(seed);
+    ASSERT_TRUE(island.ok);
+    ASSERT_EQ(island.run(kEnter, "enter"), 0);
+    tt::Engine& e = island.sim->engine();
+    std::mt19937 rng(seed * 104729);
+    std::uniform_real_distribution<float> x(0, tt::Engine::kStageW), y(90, tt::Engine::kStageH);  // not the return button
+    int islands = 1;
+    for (int i = 0; i < 5000; ++i) {
+      if (rng() % 3 == 0) e.press(x(rng), y(rng));
+      island.sim->frames(1 + int(rng() % 6));
+      tt::Clip& scene = e.sceneOf();
+      if (!scene.alive()) {  // finished: in again
+        ASSERT_EQ(island.run("tap menu.btns.p5.pol\ntap menu.btns.p5.pol\nuntil frame scene == 2 within 5\n", "again"), 0);
+        ++islands;
+        continue;
+      }
+      if (scene.currentFrame() != 2) continue;
+      int held = 0;
+      for (const char* f : {"babywithnotza", "babywithbond", "babywithcocunt", "babywithpri"}) held += scene.get(f).truthy();
+      held += scene.get("babywithmakush") == true;
+      ASSERT_LE(held, 1) << "after " << i << " taps";
+      if (scene.get("alldone").truthy()) ASSERT_EQ(held, 0);
+    }
+    EXPECT_TRUE(e.contentErrors().empty()) << e.contentErrors().front();
+    RecordProperty("islands", islands);
+  }
 }
