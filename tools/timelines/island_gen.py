@@ -649,9 +649,9 @@ SYM['island_waves'] = {'doc': 'Little waves on the sea, moving by.', 'frames': 1
 SYM['island_sun'] = {'doc': 'The sun with a face: rests 1..2, "blink" 3..6.', 'frames': 6, 'labels': {'blink': 3},
                      'layers': [[art('sun', to=6, keys=[key(1), key(2, r=2)])], [art('sun_blink', to=6, frm=3)]]}
 SYM['island_cover'] = {'frames': 1, 'layers': [[art('cover')]]}
-SYM['sagir'] = {'doc': 'The finisher: waits on 2; a warm sunset cover fades in 3..62.', 'frames': 62,
+SYM['sagir'] = {'doc': 'The finisher: waits on 2; the dark cover fades in 3..62.', 'frames': 62,
                 'sounds': {'3': 'shell/fanfare'},
-                'layers': [[clip('island_cover', 3, 62, None, [key(3, a=0), key(20, a=0.2), key(62, a=1)])]]}
+                'layers': [[clip('island_cover', 3, 62, None, [key(3, -10, -10, 20, 20, 0, 0), key(20, -10, -10, 20, 20, 0, 0.2), key(62, -10, -10, 20, 20, 0, 1)])]]}
 SYM['island_makush_placed'] = {'doc': 'The basket beside the rock (the level\'s makush).', 'frames': 1, 'layers': [[art('basket')]]}
 
 SYM['Level5'] = {

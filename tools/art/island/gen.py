@@ -130,8 +130,8 @@ def pot_art():
 def items():
     svg(A, 'band', (-26, -18, 52, 34), Pth('M -4 0 Q -24 -16 -22 2 Q -22 14 -4 4 Z', RED) + Pth('M 4 0 Q 24 -16 22 2 Q 22 14 4 4 Z', RED) +
         Pth('M -3 3 L -12 14 L -6 14 M 3 3 L 12 14', RED, 2.5) + C(0, 1, 6, '#ff8a8a'))
-    svg(A, 'feather', (-26, -10, 52, 20), Pth('M -24 2 Q -6 -10 22 -2 Q 4 8 -24 2 Z', BLUE) + L('M -24 2 Q 0 -1 22 -2', 1.5) +
-        L('M -6 -4 L -2 1 M 4 -5 L 8 0 M -14 -1 L -10 2', 1.2, '#2f7fc0'))
+    svg(A, 'feather', (-34, -14, 68, 26), Pth('M -31 3 Q -8 -13 29 -3 Q 5 10 -31 3 Z', BLUE) + Pth('M -31 3 Q -10 -4 29 -3 Q 8 4 -31 3 Z', '#8fd0ff', 0) +
+        L('M -31 3 Q 0 -1 29 -3', 2) + L('M -8 -5 L -3 1 M 5 -6 L 10 0 M -18 -1 L -13 2', 1.5, '#2f7fc0'))
     svg(A, 'coconut', (-21, -21, 42, 42), C(0, 0, 18, COCO_C) + E(-5, -6, 6, 4, '#a87240', 0) +
         C(-4, 6, 2.5, COCO_D, 0) + C(4, 6, 2.5, COCO_D, 0) + C(0, 11, 2.5, COCO_D, 0))
     b = Pth('M -36 -14 L 36 -14 L 28 18 L -28 18 Z', '#e2b36a') + L('M -33 -4 L 33 -4 M -30 7 L 30 7', 2, '#b8873e')
@@ -176,9 +176,8 @@ def crab():
     svg(A, 'crab_body', (-34, -44, 68, 50), b)
     svg(A, 'crab_claw', (-6, -26, 22, 30), tube('M 0 0 L 6 -10', 5, RED) + Pth('M 2 -10 Q 0 -24 10 -24 Q 16 -18 10 -12 L 8 -16 Z', RED, 2.5))
 
-def cover():
-    defs = lin('dusk', [(0, '#ff9f43'), (1, '#b0506a')])
-    svg(A, 'cover', (0, 0, 840, 530), '<rect x="0" y="0" width="840" height="530" fill="url(#dusk)"/>', defs)
+def cover():  # a small flat picture, stretched over the stage by the finisher
+    svg(A, 'cover', (0, 0, 44, 28), '<rect x="0" y="0" width="44" height="28" fill="#1e1420"/>')
 
 for fn in (bg, sun, waves, lambda: trunk('palm1_trunk', (-40, -262)), lambda: trunk('palm2_trunk', (52, -262)),
            lambda: crown('palm_crown_coconuts', True), lambda: crown('palm_crown', False), monkey, parrot, pot_art,
