@@ -206,8 +206,19 @@ const std::string kParrotInPalm = kParrotBack + kBananaInPot + "until field scen
 // The chain of causes among the props, one link per row.
 const std::vector<Link>& links() {
   static const std::vector<Link> rows = {
+      // taps before the level has set its flags are dropped: the banana would come without the basket placed,
+      // and the basket taken then would be lost when the flags are set
       {"the level's first frame, before its flags are set", kEnter.substr(0, kEnter.find("expect scene")), "scene.baby.btn",
-       "expect label scene.baby == no\nuntil frame scene.baby == 1 within 60\nexpect field scene babywithpri == false\n"},
+       "expect frame scene.baby == 1\nexpect field root acting == false\nuntil frame scene == 2 within 5\n"
+       "expect field scene babywithpri == false\n"},
+      {"the level's first frame, before its flags are set", kEnter.substr(0, kEnter.find("expect scene")), "scene.baby.makush.btn",
+       "expect frame scene.baby == 1\nexpect frame scene.baby.makush == 1\nuntil frame scene == 2 within 5\n"
+       "tap scene.baby.makush.btn\nexpect label scene.baby == takemakush\n"},
+      // the coconut is back in the basket two frames before the baby has let go of it
+      {"coconut being put back", kAllOut + "tap scene.baby.cocunt.btn\nuntil label scene.baby == loopcocunet within 100\n"
+       "until field root acting == false within 80\ntap scene.rock.btn\nuntil frame scene.baby == 899 within 100\n",
+       "scene.baby.bond.btn",
+       "expect frame scene.baby == 900\n" + kRests + "expect field scene babywithcocunt == false\nexpect field scene alldone == false\n"},
       {"basket not placed", kEnter, "scene.baby.btn", "expect label scene.baby == no\n"},
       {"basket placed", kEnter + kPlaceBasket, "scene.baby.btn",
        "expect label scene.baby == takepri\nexpect field scene babywithpri == true\n"},

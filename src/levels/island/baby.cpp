@@ -84,11 +84,9 @@ public:
     // 11 "bobcocunet"
     cue(805, [this] { turtle().gotoAndPlay("nopri"); });
     cue(838, [this] { gotoAndPlay("loopcocunet"); });
-    // 12 "nococunet": the coconut goes back in the basket
-    cue(899, [this] {
-      child("cocunt").show();
-      freeLock(*this);
-    });
+    // 12 "nococunet": the coconut goes back in the basket; the lock is let go on the rest frame, once the
+    // coconut is no longer held (a tap in between would make a hat of a coconut still in the basket)
+    cue(899, [this] { child("cocunt").show(); });
     cue(901, [this] {
       level().set(flag::babywithcocunt, false);
       gotoAndStop(1);

@@ -45,7 +45,10 @@ TT_CLIP(Level5, "Level5", {},
         2);
 
 void tap(Clip& level, const TapRow& row) {
-  if (!level.alive() || !take(level)) return;
+  // until the level stands on its playing frame its flags are not set: a tap then would read them all
+  // as false (and the basket as already placed)
+  if (!level.alive() || level.currentFrame() != 2) return;
+  if (!take(level)) return;
   struct Held {
     bool on;
     const Act& act;
@@ -80,7 +83,7 @@ const TapRow baby{true, "noalldone", "nomakush", "notzano", "nobond", "nococunet
                   Act([](Clip& level) {
                     // once the basket lies by the rock the baby has a banana for every tap
                     Clip& baby = level.child("baby");
-                    if (!level.get(flag::babywithmakush).isSet() && level.get(flag::makushinplace).truthy()) {
+                    if (!level.get(flag::babywithmakush).isSet()) {
                       level.set(flag::babywithpri, true);
                       baby.gotoAndPlay("takepri");
                     } else {
