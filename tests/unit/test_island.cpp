@@ -238,7 +238,8 @@ const std::vector<Link>& links() {
        "expect label scene.monkey == go2Tree1\nuntil label scene.tree1 == climb within 70\n" + kTreeDone +
            "expect frame scene.rock == 53\nexpect visible scene.baby.cocunt\n"},
       {"the lock while the monkey is up the palm", kEnter + kPlaceBasket, "scene.monkey.btn",
-       "expect field root acting == true\nuntil field root acting == false within 300\n"
+       "expect field root acting == true\nframes 10\ntap scene.pot.btn\nexpect frame scene.monkey == 124\nexpect frame scene.pot == 1\n"
+       "until field root acting == false within 300\n"
        "expect label scene.tree1 == \"\"\nexpect frame scene.tree1 == 159\ntap scene.baby.btn\nexpect label scene.baby == takepri\n"},
       {"parrot circling", kEnter, "scene.pot.btn",
        "expect label scene.baby == touchpot\nuntil label scene.pot == takepulke within 40\nuntil frame scene.pot == 28 within 40\n"

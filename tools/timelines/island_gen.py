@@ -482,7 +482,9 @@ def piece(px, py, rr=None):
         return (MONKEY[0] + dx + face * px, MONKEY[1] + dy + py, face, 1, face * r, 1 if shown else 0)
     return fn
 def mbtn(f, dx, dy, face, aL, aR, hr, shown):
-    return (MONKEY[0] + dx, MONKEY[1] + dy if shown else 2000, 1, 1, 0)
+    # the monkey answers at its place only: on its way to a palm, up it, and back, its button is off the stage
+    away = 113 <= f <= 195 or 244 <= f <= 361
+    return (MONKEY[0] + dx, MONKEY[1] + dy if not away else 2000, 1, 1, 0)
 btn('island_btn_monkey', rect=(-40, -100, 80, 102))
 SYM['island_monkey_head'] = {'frames': 1, 'layers': [[art('monkey_head')]]}
 SYM['monkey'] = {'doc': 'The monkey: idle 1..3; "go1" 5..82 (scratches, "scratch" 61); "go2" 83..112 (claps, "clap" 100); '
