@@ -93,101 +93,121 @@ const std::string kHatOn = "tap scene.baby.bond.btn\nuntil label scene.baby == l
                            "tap scene.baby.cocunt.btn\nuntil label scene.baby == loopalldone within 200\n"
                            "until field root acting == false within 60\n";
 
+// After a cell: the baby still holds the same thing (the next cell follows on), it holds it again once
+// it is picked up anew, or the world has changed (the next cell starts from the beginning).
+enum Next { Keep, Retake, Fresh };
+
 struct Cell {
   const char* held;     // what the baby holds when the tap comes
   const char* target;   // the hit button tapped
   const char* label;    // the sequence the baby starts; "" for no reaction
   const char* after;    // what holds once it has played out
+  Next next;
 };
 
+std::string takeAgain(const std::string& held) {
+  auto take = [](const char* item, const char* loop) {
+    return std::string("tap scene.baby.") + item + ".btn\nuntil label scene.baby == " + loop +
+           " within 100\nuntil field root acting == false within 80\n";
+  };
+  if (held == "makush") return kTakeBasket;
+  if (held == "notza") return take("notza", "notzaloop");
+  if (held == "bond") return take("bond", "loopbond");
+  if (held == "cocunt") return take("cocunt", "loopcocunet");
+  if (held == "pri") return kTakePri + "until field root acting == false within 80\n";
+  return "";
+}
+
 std::string setupFor(const std::string& held) {
-  if (held == "makush") return kEnter + kTakeBasket;
   if (held == "nothing at start") return kEnter;
+  if (held == "makush") return kEnter + kTakeBasket;
   if (held == "nothing") return kAllOut;
-  if (held == "notza") return kAllOut + "tap scene.baby.notza.btn\nuntil label scene.baby == notzaloop within 100\n"
-    "until field root acting == false within 80\n";
-  if (held == "bond") return kAllOut + "tap scene.baby.bond.btn\nuntil label scene.baby == loopbond within 100\n"
-    "until field root acting == false within 80\n";
-  if (held == "cocunt") return kAllOut + "tap scene.baby.cocunt.btn\nuntil label scene.baby == loopcocunet within 100\n"
-    "until field root acting == false within 80\n";
-  if (held == "pri") return kAllOut + kTakePri;
   if (held == "alldone") return kAllOut + kHatOn;
-  return "fail unknown holding\n";
+  return kAllOut + takeAgain(held);
 }
 
 // Every reachable cell of the tap table: by what the baby holds, the sequence each object starts and
 // where it leaves the baby. (The items that are held cannot be tapped: they are in the baby's hand.)
 const Cell kCells[] = {
-    {"nothing at start", "scene.baby.btn", "no", "expect field scene babywithpri == false\n"},
-    {"nothing at start", "scene.baby.makush.btn", "takemakush", "expect field scene babywithmakush == true\n"},
-    {"makush", "scene.baby.btn", "nomakush", "expect frame scene.baby.makush == 1\nexpect field scene babywithmakush == false\n"},
-    {"makush", "scene.snake.btn", "nomakush", "expect frame scene.baby.makush == 1\n"},
-    {"makush", "scene.pot.btn", "nomakush", "expect frame scene.baby.makush == 1\nexpect frame scene.pot == 1\n"},
-    {"makush", "scene.monkey.btn", "nomakush", "expect frame scene.baby.makush == 1\n"},
-    {"makush", "scene.rock.btn", "putmakushinplace", "expect visible scene.makush\nexpect visible scene.baby.makush == false\n"},
-    {"makush", "scene.bob.btn", "nomakush", "expect frame scene.baby.makush == 1\n"},
-    {"nothing", "scene.baby.btn", "takepri", "expect field scene babywithpri == true\n"},
-    {"nothing", "scene.snake.btn2", "no", ""},
-    {"nothing", "scene.pot.btn", "touchpot", "expect frame scene.pot == 396\n"},
-    {"nothing", "scene.rock.btn", "no", "expect frame scene.rock == 53\n"},
-    {"nothing", "scene.bob.btn", "gotoniger", ""},
-    {"nothing", "scene.baby.bond.btn", "takebond", "expect field scene babywithbond == true\n"},
-    {"nothing", "scene.baby.notza.btn", "takenotza", "expect field scene babywithnotza == true\n"},
-    {"nothing", "scene.baby.cocunt.btn", "takecocunet", "expect field scene babywithcocunt == true\n"},
-    {"notza", "scene.baby.btn", "notzano", "expect field scene babywithnotza == true\n"},
-    {"notza", "scene.pot.btn", "notzano", "expect field scene babywithnotza == true\n"},
-    {"notza", "scene.monkey.btn", "notzamonkey", "expect field scene babywithnotza == true\n"},
-    {"notza", "scene.rock.btn", "notzano", "expect field scene babywithnotza == true\n"},
-    {"notza", "scene.bob.btn", "notzabob", "expect field scene babywithnotza == true\n"},
-    {"notza", "scene.baby.bond.btn", "notzano", "expect field scene babywithnotza == true\n"},
-    {"notza", "scene.baby.cocunt.btn", "notzano", "expect field scene babywithnotza == true\n"},
-    {"bond", "scene.baby.btn", "nobond", "expect field scene babywithbond == true\n"},
-    {"bond", "scene.snake.btn2", "nobond", "expect field scene babywithbond == true\n"},
-    {"bond", "scene.pot.btn", "", "expect field scene babywithbond == true\n"},
-    {"bond", "scene.monkey.btn", "monkeybond", "expect field scene babywithbond == false\nexpect visible scene.baby.bond\n"},
-    {"bond", "scene.rock.btn", "nobond", "expect field scene babywithbond == true\n"},
-    {"bond", "scene.bob.btn", "bobbond", "expect field scene babywithbond == true\n"},
-    {"bond", "scene.baby.notza.btn", "nobond", "expect field scene babywithbond == true\n"},
-    {"bond", "scene.baby.cocunt.btn", "bondcocunt", "expect field scene alldone == true\nexpect frame scene.baby.hat == 2\n"},
-    {"cocunt", "scene.baby.btn", "nococunet", "expect field scene babywithcocunt == false\nexpect visible scene.baby.cocunt\n"},
-    {"cocunt", "scene.snake.btn2", "nococunet", "expect visible scene.baby.cocunt\n"},
-    {"cocunt", "scene.pot.btn", "nococunet", "expect visible scene.baby.cocunt\n"},
-    {"cocunt", "scene.monkey.btn", "nococunet", "expect visible scene.baby.cocunt\n"},
-    {"cocunt", "scene.rock.btn", "nococunet", "expect visible scene.baby.cocunt\n"},
-    {"cocunt", "scene.bob.btn", "bobcocunet", "expect field scene babywithcocunt == true\n"},
-    {"cocunt", "scene.baby.bond.btn", "cocunetbond", "expect field scene alldone == true\nexpect frame scene.baby.hat == 2\n"},
-    {"cocunt", "scene.baby.notza.btn", "nococunet", "expect visible scene.baby.cocunt\n"},
-    {"pri", "scene.baby.btn", "nopri", "expect field scene babywithpri == true\n"},
-    {"pri", "scene.snake.btn2", "nopri", "expect field scene babywithpri == true\n"},
-    {"pri", "scene.pot.btn", "potpri", "expect field scene babywithpri == false\n"},
-    {"pri", "scene.monkey.btn", "pritomonky", "expect field scene babywithpri == false\n"},
-    {"pri", "scene.rock.btn", "nopri", "expect field scene babywithpri == true\n"},
-    {"pri", "scene.bob.btn", "pritobob", "expect field scene babywithpri == true\n"},
-    {"pri", "scene.baby.bond.btn", "nopri", "expect field scene babywithpri == true\n"},
-    {"pri", "scene.baby.notza.btn", "nopri", "expect field scene babywithpri == true\n"},
-    {"pri", "scene.baby.cocunt.btn", "nopri", "expect field scene babywithpri == true\n"},
-    {"alldone", "scene.baby.btn", "noalldone", ""},
-    {"alldone", "scene.snake.btn2", "noalldone", ""},
-    {"alldone", "scene.pot.btn", "noalldone", ""},
-    {"alldone", "scene.monkey.btn", "noalldone", ""},
-    {"alldone", "scene.rock.btn", "noalldone", ""},
-    {"alldone", "scene.baby.notza.btn", "noalldone", ""},
+    {"nothing at start", "scene.baby.btn", "no", "expect field scene babywithpri == false\n", Keep},
+    {"nothing at start", "scene.baby.makush.btn", "takemakush", "expect field scene babywithmakush == true\n", Fresh},
+    {"makush", "scene.baby.btn", "nomakush", "expect frame scene.baby.makush == 1\nexpect field scene babywithmakush == false\n", Retake},
+    {"makush", "scene.snake.btn", "nomakush", "expect frame scene.baby.makush == 1\n", Retake},
+    {"makush", "scene.pot.btn", "nomakush", "expect frame scene.baby.makush == 1\nexpect frame scene.pot == 1\n", Retake},
+    {"makush", "scene.monkey.btn", "nomakush", "expect frame scene.baby.makush == 1\n", Retake},
+    {"makush", "scene.bob.btn", "nomakush", "expect frame scene.baby.makush == 1\n", Retake},
+    {"makush", "scene.rock.btn", "putmakushinplace", "expect visible scene.makush\nexpect visible scene.baby.makush == false\n", Fresh},
+    {"nothing", "scene.snake.btn2", "no", "", Keep},
+    {"nothing", "scene.pot.btn", "touchpot", "expect frame scene.pot == 396\n", Keep},
+    {"nothing", "scene.rock.btn", "no", "expect frame scene.rock == 53\n", Keep},
+    {"nothing", "scene.bob.btn", "gotoniger", "", Keep},
+    {"nothing", "scene.baby.bond.btn", "takebond", "expect field scene babywithbond == true\n", Fresh},
+    {"nothing", "scene.baby.notza.btn", "takenotza", "expect field scene babywithnotza == true\n", Fresh},
+    {"nothing", "scene.baby.cocunt.btn", "takecocunet", "expect field scene babywithcocunt == true\n", Fresh},
+    {"nothing", "scene.baby.btn", "takepri", "expect field scene babywithpri == true\n", Fresh},
+    {"notza", "scene.baby.btn", "notzano", "expect field scene babywithnotza == true\n", Keep},
+    {"notza", "scene.pot.btn", "notzano", "expect field scene babywithnotza == true\n", Keep},
+    {"notza", "scene.monkey.btn", "notzamonkey", "expect field scene babywithnotza == true\n", Keep},
+    {"notza", "scene.rock.btn", "notzano", "expect field scene babywithnotza == true\n", Keep},
+    {"notza", "scene.bob.btn", "notzabob", "expect field scene babywithnotza == true\n", Keep},
+    {"notza", "scene.baby.bond.btn", "notzano", "expect field scene babywithnotza == true\n", Keep},
+    {"notza", "scene.baby.cocunt.btn", "notzano", "expect field scene babywithnotza == true\n", Fresh},
+    {"bond", "scene.baby.btn", "nobond", "expect field scene babywithbond == true\n", Keep},
+    {"bond", "scene.snake.btn2", "nobond", "expect field scene babywithbond == true\n", Keep},
+    {"bond", "scene.pot.btn", "", "expect field scene babywithbond == true\n", Keep},
+    {"bond", "scene.rock.btn", "nobond", "expect field scene babywithbond == true\n", Keep},
+    {"bond", "scene.bob.btn", "bobbond", "expect field scene babywithbond == true\n", Keep},
+    {"bond", "scene.baby.notza.btn", "nobond", "expect field scene babywithbond == true\n", Keep},
+    {"bond", "scene.monkey.btn", "monkeybond", "expect field scene babywithbond == false\nexpect visible scene.baby.bond\n", Retake},
+    {"bond", "scene.baby.cocunt.btn", "bondcocunt", "expect field scene alldone == true\nexpect frame scene.baby.hat == 2\n", Fresh},
+    {"cocunt", "scene.bob.btn", "bobcocunet", "expect field scene babywithcocunt == true\n", Keep},
+    {"cocunt", "scene.baby.btn", "nococunet", "expect field scene babywithcocunt == false\nexpect visible scene.baby.cocunt\n", Retake},
+    {"cocunt", "scene.snake.btn2", "nococunet", "expect visible scene.baby.cocunt\n", Retake},
+    {"cocunt", "scene.pot.btn", "nococunet", "expect visible scene.baby.cocunt\n", Retake},
+    {"cocunt", "scene.monkey.btn", "nococunet", "expect visible scene.baby.cocunt\n", Retake},
+    {"cocunt", "scene.rock.btn", "nococunet", "expect visible scene.baby.cocunt\n", Retake},
+    {"cocunt", "scene.baby.notza.btn", "nococunet", "expect visible scene.baby.cocunt\n", Retake},
+    {"cocunt", "scene.baby.bond.btn", "cocunetbond", "expect field scene alldone == true\nexpect frame scene.baby.hat == 2\n", Fresh},
+    {"pri", "scene.baby.btn", "nopri", "expect field scene babywithpri == true\n", Keep},
+    {"pri", "scene.snake.btn2", "nopri", "expect field scene babywithpri == true\n", Keep},
+    {"pri", "scene.rock.btn", "nopri", "expect field scene babywithpri == true\n", Keep},
+    {"pri", "scene.bob.btn", "pritobob", "expect field scene babywithpri == true\n", Keep},
+    {"pri", "scene.baby.bond.btn", "nopri", "expect field scene babywithpri == true\n", Keep},
+    {"pri", "scene.baby.notza.btn", "nopri", "expect field scene babywithpri == true\n", Keep},
+    {"pri", "scene.baby.cocunt.btn", "nopri", "expect field scene babywithpri == true\n", Keep},
+    {"pri", "scene.pot.btn", "potpri", "expect field scene babywithpri == false\n", Retake},
+    {"pri", "scene.monkey.btn", "pritomonky", "expect field scene babywithpri == false\n", Fresh},
+    {"alldone", "scene.baby.btn", "noalldone", "", Keep},
+    {"alldone", "scene.snake.btn2", "noalldone", "", Keep},
+    {"alldone", "scene.pot.btn", "noalldone", "", Keep},
+    {"alldone", "scene.monkey.btn", "noalldone", "", Keep},
+    {"alldone", "scene.rock.btn", "noalldone", "", Keep},
+    {"alldone", "scene.baby.notza.btn", "noalldone", "", Fresh},
 };
 
 }  // namespace
 
 TEST(Island, EveryObjectAnswersByWhatTheBabyHolds) {
+  std::unique_ptr<Island> island;
+  std::string held;
   for (const Cell& c : kCells) {
     SCOPED_TRACE(std::string("holding ") + c.held + ", tap " + c.target);
-    Island island(1);
-    ASSERT_TRUE(island.ok);
-    std::string script = setupFor(c.held) + "tap " + c.target + "\n";
+    std::string why;
+    if (!island || held != c.held) {  // from the beginning
+      island = std::make_unique<Island>(1);
+      ASSERT_TRUE(island->ok);
+      held = c.held;
+      ASSERT_EQ(island->run(setupFor(held), "setup", &why), 0) << why;
+    }
+    std::string script = "tap " + std::string(c.target) + "\n";
     if (*c.label) script += std::string("expect label scene.baby == ") + c.label + "\n";
     else script += "expect field root acting == true\n";  // no reaction: the lock is taken, nothing starts
     // back where the baby waits, and taps work again
     script += "until field root acting == false within 300\nframes 4\n" + std::string(c.after) + "expect errors == 0\n";
-    std::string why;
-    EXPECT_EQ(island.run(script, c.target, &why), 0) << why;
+    if (c.next == Retake) script += takeAgain(held);
+    bool ok = island->run(script, c.target, &why) == 0;
+    EXPECT_TRUE(ok) << why;
+    if (!ok || c.next == Fresh) island.reset();
   }
 }
 
