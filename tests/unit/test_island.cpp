@@ -154,7 +154,8 @@ const Cell kCells[] = {
     {"notza", "scene.baby.cocunt.btn", "notzano", "expect field scene babywithnotza == true\n", Fresh},
     {"bond", "scene.baby.btn", "nobond", "expect field scene babywithbond == true\n", Keep},
     {"bond", "scene.snake.btn2", "nobond", "expect field scene babywithbond == true\n", Keep},
-    {"bond", "scene.pot.btn", "", "expect field scene babywithbond == true\n", Keep},
+    // no reaction: the baby stays in its loop, holding the ribbon
+    {"bond", "scene.pot.btn", "", "expect frame scene.baby >= 100\nexpect frame scene.baby <= 165\nexpect field scene babywithbond == true\n", Keep},
     {"bond", "scene.rock.btn", "nobond", "expect field scene babywithbond == true\n", Keep},
     {"bond", "scene.bob.btn", "bobbond", "expect field scene babywithbond == true\n", Keep},
     {"bond", "scene.baby.notza.btn", "nobond", "expect field scene babywithbond == true\n", Keep},
@@ -200,10 +201,15 @@ TEST(Island, EveryObjectAnswersByWhatTheBabyHolds) {
       ASSERT_EQ(island->run(setupFor(held), "setup", &why), 0) << why;
     }
     std::string script = "tap " + std::string(c.target) + "\n";
-    if (*c.label) script += std::string("expect label scene.baby == ") + c.label + "\n";
-    else script += "expect field root acting == true\n";  // no reaction: the lock is taken, nothing starts
-    // back where the baby waits, and taps work again
-    script += "until field root acting == false within 300\nframes 4\n" + std::string(c.after) + "expect errors == 0\n";
+    if (*c.label) {
+      script += std::string("expect label scene.baby == ") + c.label + "\n";
+      // back where the baby waits, and taps work again
+      script += "until field root acting == false within 300\nframes 4\n" + std::string(c.after);
+    } else {
+      // no reaction: the lock is taken, nothing starts, and the loop lets the lock go again
+      script += "expect field root acting == true\n" + std::string(c.after) + "until field root acting == false within 70\n";
+    }
+    script += "expect errors == 0\n";
     if (c.next == Retake) script += takeAgain(held);
     bool ok = island->run(script, c.target, &why) == 0;
     EXPECT_TRUE(ok) << why;
