@@ -252,6 +252,9 @@ const std::vector<Link>& links() {
        "expect label scene.baby == takepri\nexpect field scene babywithpri == true\n"},
       {"banana eaten by the monkey", kEnter + kPlaceBasket + kTakePri + "tap scene.monkey.btn\n" + kRests, "scene.baby.btn",
        "expect label scene.baby == takepri\n"},
+      // a minute of idling: the monkey draws "go3" now and then, which it does not have, and idles on
+      {"the monkey after a minute of idling", kEnter + "ms 60000\nuntil frame scene.monkey < 4 within 200\n", "scene.monkey.btn",
+       "expect label scene.monkey == go2Tree1\n"},
       {"snake left, no basket", kEnter, "scene.monkey.btn",
        "expect label scene.monkey == go2Tree1\nuntil label scene.tree1 == climb within 70\n"
        "until label scene.rock == fall1 within 200\nuntil frame scene.rock == 1 within 30\n"
