@@ -295,7 +295,7 @@ def feather_drift(f0, f1, start):
     return fn
 drift = [art('feather', to=2053, frm=2030, keys=keys_of(2030, 2053, feather_drift(2030, 2053, (AT_SNAKE_L - 30, 380)))),
          art('feather', to=2158, frm=2104, keys=keys_of(2104, 2158, feather_drift(2104, 2158, (AT_SNAKE_R - 30, 380))))]
-POT_MOUTH = (POT[0], POT[1] - 70)
+POT_MOUTH = (POT[0], POT[1] - 86)
 MONKEY_HANDS = (MONKEY[0] + 2, MONKEY[1] - 50)
 flying = [art('banana', to=1620, frm=1608, keys=keys_of(1608, 1620, arc(1608, 1620, (REST - 30, 400), POT_MOUTH, 110))),
           art('banana', to=1659, frm=1646, keys=keys_of(1646, 1659, arc(1646, 1659, (REST + 30, 385), MONKEY_HANDS, 90)))]
@@ -342,13 +342,13 @@ SYM['island_makush'] = {'doc': 'The basket: 1 lying on the sand, 2 taken.', 'fra
 
 # ---------------------------------------------------------------- the pot and the parrot
 PN = 402
-PERCH = (48, -74)
+PERCH = (48, -90)
 PAIR_TREE = (TREE2[0] + 52 - POT[0], TREE2[1] - 262 - POT[1])    # where the parrot sits in the left palm
 HOVER = (28, -170)
 def bird_pos(f):
     if f == 1: return HOVER + (0,)
-    if f <= 9: t = sm((f - 1) / 8); return (lerp(HOVER[0], 0, t), lerp(HOVER[1], -78, t), 0)
-    if f <= 21: t = sm((f - 9) / 12); return (lerp(0, PERCH[0], t), lerp(-78, PERCH[1], t) - 30 * math.sin(math.pi * t), 0)
+    if f <= 9: t = sm((f - 1) / 8); return (lerp(HOVER[0], 0, t), lerp(HOVER[1], -94, t), 0)
+    if f <= 21: t = sm((f - 9) / 12); return (lerp(0, PERCH[0], t), lerp(-94, PERCH[1], t) - 30 * math.sin(math.pi * t), 0)
     if f <= 28: return PERCH + (0,)
     if f <= 69:
         t = sm((f - 29) / 40)
@@ -389,16 +389,16 @@ SYM['island_tipot'] = {'doc': 'Drops splashing out of the pot (2..16).', 'frames
                        'layers': [[art('drops', to=16, frm=2, keys=[key(2, 0, 0, 0.3, 0.3), key(6, 0, -20, 1, 1), key(16, 0, -10, 1.2, 1.2, 0, 0)])]]}
 SYM['island_smoke'] = {'doc': 'A puff of smoke from the pot (2..60).', 'frames': 60, 'sounds': {'4': 'island/puff'},
                        'layers': [[art('smoke', to=60, frm=2, keys=[key(2, 0, 0, 0.3, 0.3, 0, 0.2), key(14, 0, -50, 1, 1), key(44, 10, -130, 1.4, 1.4, 0, 0.8), key(60, 20, -180, 1.6, 1.6, 0, 0)])]]}
-btn('island_btn_pot', rect=(-62, -92, 124, 96))
+btn('island_btn_pot', rect=(-62, -108, 124, 112))
 SYM['pot'] = {'doc': 'The pot by the fire: 1 start; "takepulke" 2..28 (the parrot takes its seeds and lands beside it); '
                      '"basic" 28; "flytotree" 29..359; "flyaway" 360..396; "empty" 397..402.',
               'frames': PN, 'labels': {'takepulke': 2, 'basic': 28, 'flytotree': 29, 'flyaway': 360, 'empty': 397},
               'sounds': {'2': 'island/squawk', '9': 'island/peck', '30': 'island/flap', '57': 'island/squawk',
                          '273': 'island/flap', '300': 'island/squawk', '360': 'island/squawk', '368': 'island/flap',
                          '369': 'common/whoosh', '393': 'common/drop'},
-              'layers': [[art('fire', to=PN)], [art('pot', to=PN)], [clip('island_pot_pulke', 1, PN, 'pulke', [key(1, 0, -66)])],
-                         [clip('island_tipot', 1, PN, 'tipot', [key(1, 0, -70)])],
-                         [clip('island_smoke', 1, PN, 'smoke', [key(1, 0, -76)])],
+              'layers': [[art('fire', to=PN)], [art('pot', to=PN)], [clip('island_pot_pulke', 1, PN, 'pulke', [key(1, 0, -82)])],
+                         [clip('island_tipot', 1, PN, 'tipot', [key(1, 0, -86)])],
+                         [clip('island_smoke', 1, PN, 'smoke', [key(1, 0, -92)])],
                          [clip('island_btn_pot', 1, PN, 'btn')],
                          [clip('tuki', 1, PN, 'tuki', finish([bird_key(f) for f in range(1, PN + 1)]))],
                          [clip('island_pot_notza', 1, PN, 'notza')],

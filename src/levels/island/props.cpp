@@ -268,7 +268,7 @@ public:
   }
   void tap() { island::tap(parent(), taps::snake); }
 };
-TT_CLIP(Snake, "snake", {"leftloop", "rightloop", "move2Tree1", "move2Tree2"}, {"snakehead"}, 204);
+TT_CLIP(Snake, "snake", {"leftloop", "rightloop", "move2Tree1", "move2Tree2"}, {"btn", "btn2", "snakehead"}, 204);
 
 // The snake's head rests until the snake flicks its tongue.
 class SnakeHead : public Clip {

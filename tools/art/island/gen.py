@@ -112,14 +112,18 @@ def parrot():
     svg(A, 'parrot_wing', (-34, -8, 40, 34), Pth('M 0 0 Q -10 -4 -30 12 Q -14 22 2 14 Z', GREEN, 2.5) + L('M -6 6 L -22 14', 1.5))
 
 def pot_art():
-    svg(A, 'pot', (-60, -78, 120, 72), Pth('M -52 -70 Q -56 -20 -32 -10 L 32 -10 Q 56 -20 52 -70 Z', '#e07a4a') +
-        E(0, -70, 54, 8, '#c2603a') + E(0, -70, 46, 5, '#6b3a24', 0) + L('M -44 -44 Q 0 -34 44 -44', 2, '#c2603a'))
+    # the pot stands on the stones, high enough for the fire to show under it
+    pot = Pth('M -52 -86 Q -56 -36 -32 -28 L 32 -28 Q 56 -36 52 -86 Z', '#e07a4a')
+    pot += tube('M -52 -74 Q -64 -72 -60 -62', 5, '#c2603a') + tube('M 52 -74 Q 64 -72 60 -62', 5, '#c2603a')
+    pot += E(0, -86, 54, 8, '#c2603a') + E(0, -86, 46, 5, '#6b3a24', 0) + L('M -44 -60 Q 0 -50 44 -60', 2, '#c2603a')
+    svg(A, 'pot', (-66, -96, 132, 72), pot)
     b = ''
-    for x, fill in [(-30, ORANGE), (0, YELLOW), (28, ORANGE)]:
-        b += Pth(f'M {x-10} -2 Q {x-12} -16 {x} -26 Q {x+12} -16 {x+10} -2 Z', fill, 2)
-    for x in (-44, 44):
-        b += E(x, -6, 14, 9, ROCK_C, 2.5)
-    svg(A, 'fire', (-62, -30, 124, 32), b)
+    for x, h, fill in [(-40, 34, RED), (-22, 44, ORANGE), (0, 50, YELLOW), (22, 44, ORANGE), (40, 34, RED)]:
+        b += Pth(f'M {x-12} -4 Q {x-15} {-h*0.55:.1f} {x} {-h} Q {x+15} {-h*0.55:.1f} {x+12} -4 Z', fill, 2)
+    b += Pth('M -30 -2 L 30 -6 L 32 2 L -28 4 Z', '#a8693c', 2)          # the logs
+    for x in (-50, 50):
+        b += E(x, -7, 15, 10, ROCK_C, 2.5)
+    svg(A, 'fire', (-68, -54, 136, 60), b)
     s = ''.join(C(x, y, 4, c, 1.5) for x, y, c in [(-24, 0, YELLOW), (-12, -3, ORANGE), (0, 0, YELLOW), (12, -3, RED), (24, 0, YELLOW), (-6, -6, ORANGE), (8, -6, YELLOW)])
     svg(A, 'seeds', (-30, -12, 60, 18), s)
     svg(A, 'seeds_beak', (-8, -7, 16, 13), C(-3, 0, 3.5, YELLOW, 1.5) + C(3, -2, 3.5, ORANGE, 1.5) + C(1, 3, 3, RED, 1.5))
