@@ -626,7 +626,7 @@ def crab(f):
     if f <= 4: pass
     elif f <= 71: cl = cr = 30 * math.sin(2 * math.pi * (f - 5) / 11)           # s1: snaps
     elif f <= 199: t = (f - 72) / 127; dx = -70 * math.sin(math.pi * t); dy = 2 * math.sin(f)  # s2: a walk sideways
-    elif f <= 324: t = (f - 200) / 124; dx = 50 * math.sin(math.pi * t)           # s3 (inside s2's end)
+    elif f <= 324: t = (f - 200) / 124; dx = -50 * math.sin(math.pi * t)          # s3 (inside s2's end)
     elif f <= 549: t = (f - 325) / 224; dy = 14 * math.sin(math.pi * t); cl = cr = -20  # s4: digs in
     elif f <= 641: cl = 40 * math.sin(2 * math.pi * (f - 550) / 23); cr = -cl     # s5: waves
     elif f <= 708: dy = -6 * abs(math.sin(2 * math.pi * (f - 642) / 16))          # s6: hops
