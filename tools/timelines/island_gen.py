@@ -416,7 +416,7 @@ def body(f):
         return key(f, 0, 0, 1, 1, 35 * math.sin(math.pi * ph / 16) if ph <= 16 else 0)
     if 80 <= f <= 142: return key(f, 0, 2 * math.sin(2 * math.pi * (f - 80) / 31), 1, 1)
     if 155 <= f <= 190: return key(f, 0, 0, 1, 1, 25 * math.sin(2 * math.pi * (f - 155) / 9))
-    if 2 <= f <= 16: return key(f, 0, 4 * math.sin(2 * math.pi * f / 15))
+    if 2 <= f <= 16: a = 2 * math.pi * (f - 2) / 15; return key(f, 16 * math.cos(a) - 16, 8 * math.sin(a))  # a small circle
     return key(f, 0, 0)
 def neck(f):  # the ribbon it wears, until it is scared off
     k = body(f)
