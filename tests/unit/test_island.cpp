@@ -385,7 +385,9 @@ TEST(Island, RandomTapsKeepTheHoldingFlagsSane) {
       for (const char* f : {"babywithnotza", "babywithbond", "babywithcocunt", "babywithpri"}) held += scene.get(f).truthy();
       held += scene.get("babywithmakush") == true;
       ASSERT_LE(held, 1) << "after " << i << " taps";
-      if (scene.get("alldone").truthy()) ASSERT_EQ(held, 0);
+      if (scene.get("alldone").truthy()) {
+        ASSERT_EQ(held, 0);
+      }
     }
     EXPECT_TRUE(e.contentErrors().empty()) << e.contentErrors().front();
     RecordProperty("islands", islands);
