@@ -31,7 +31,14 @@ def smile(x, y, w=8): return L(f'M {f(x-w)} {f(y)} Q {f(x)} {f(y+w*0.8)} {f(x+w)
 def bg():
     defs = lin('sky', [(0, '#a8dcfb'), (1, '#eaf8ff')]) + lin('sea', [(0, SEA_D), (1, SEA)])
     b = '<rect x="0" y="0" width="840" height="530" fill="url(#sky)"/>'
+    for cx, cy, k in [(300, 78, 1.0), (760, 36, 0.8), (40, 40, 0.7)]:   # clouds
+        b += ''.join(C(cx + dx * k, cy + dy * k, r * k, WHITE, 0) for dx, dy, r in [(-34, 6, 20), (-10, -8, 28), (20, -2, 24), (42, 8, 16), (0, 10, 20)])
     b += '<path d="M 0 238 L 840 238 L 840 320 L 0 320 Z" fill="url(#sea)"/>'
+    # far away: a little island with its palm, and a sailing boat
+    b += Pth('M 300 240 Q 340 214 380 240 Z', '#9fd886', 0) + L('M 344 226 Q 346 212 342 204', 3, TRUNK_D)
+    b += Pth('M 342 204 Q 330 200 324 208 M 342 204 Q 354 198 362 206 M 342 204 Q 338 194 330 194', 'none', 0)
+    b += L('M 342 204 Q 330 200 324 208 M 342 204 Q 354 198 362 206 M 342 204 Q 346 194 354 194', 3, LEAF_D)
+    b += Pth('M 600 246 L 640 246 L 634 254 L 606 254 Z', '#e07a4a', 0) + Pth('M 620 244 L 620 214 L 636 242 Z', WHITE, 0) + L('M 620 246 L 620 212', 2, O)
     for i, (x, y) in enumerate([(90, 255), (260, 270), (520, 258), (700, 276), (380, 290), (610, 300)]):
         b += L(f'M {x-18} {y} Q {x-9} {y-6} {x} {y} Q {x+9} {y-6} {x+18} {y}', 2.5, SEA_L)
     b += Pth('M 0 318 Q 210 282 420 300 Q 640 318 840 292 L 840 530 L 0 530 Z', SAND_D, 0)
