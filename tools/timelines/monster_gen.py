@@ -60,13 +60,13 @@ TREE = (160, 455)           # the trunk's foot
 NEST = (222, 298)
 BRANCH = (205, 370)         # the branch's pivot, its right end
 HOLE = (150, 452)           # where the worm comes out
-KEY = (440, 490)
+KEY = (458, 490)
 TANIN = (620, 488)
 PUDDLE = (-115, -2)         # on the monster
 FLOWER = (505, 150)
 DOOR = (775, 490)
 HEAD_DOWN = (95, -52, 20)   # the monster's head lying by the door, on the monster
-LAST = (722, 372)           # the key-holding baby on the monster's head
+LAST = (740, 372)           # the key-holding baby on the monster's head
 LEAF_SPOT = (427, 176)      # where the fly puts what it carries, on the flower's leaf
 FLY_HOME = (330, 70)
 TREETOP = (176, 172)        # where the fly takes food, and the worm's climb ends
@@ -144,7 +144,7 @@ def baby():
     S.at(177, 'common/babble2').at(206, 'common/giggle')
     # "key1" (235..327): to the key; with the monster awake it roars and the baby runs back
     front(T, 235, aR=None, aL=None)
-    T.k(236, d=1).k(258, x=425, d=1, c=0).k(264, c=1, aR=-45).k(271, c=1, aR=-45)
+    T.k(236, d=1).k(258, x=440, d=1, c=0).k(264, c=1, aR=-45).k(271, c=1, aR=-45)
     T.k(276, c=0, aR=-150, aL=-150, jy=-12).k(280, jy=0, aR=-100, aL=-100).k(285, d=-1, aR=None, aL=None)
     T.k(305, x=REST, d=-1)
     front(T, 306, aR=-150, aL=150, c=0.3).k(318, aR=-60, aL=60, c=0).k(324, aR=None, aL=None)
@@ -188,7 +188,7 @@ def keybaby():
     S = Sounds()
     LX, LY = LAST
     # entry (1..117): picks the key up where it lay, holds it up, back to the rest spot
-    T.k(1, x=425, y=FLOOR, d=1, c=1, aR=-45, aL=None, jy=0, hr=0).k(10, c=0, aR=HOLD)
+    T.k(1, x=440, y=FLOOR, d=1, c=1, aR=-45, aL=None, jy=0, hr=0).k(10, c=0, aR=HOLD)
     T.k(14, d=0).k(22, aR=-160, jy=-14).k(27, jy=0).k(32, jy=-14).k(37, jy=0).k(52, aR=-160).k(58, aR=HOLD)
     T.k(60, d=-1).k(100, x=REST, d=-1)
     front(T, 104, aR=HOLD).k(117, aR=HOLD)
@@ -210,21 +210,21 @@ def keybaby():
     S.at(259, 'creak').at(266, 'creak').at(275, 'common/uhuh')
     # "key2" (284..376): the key turns in the lock, but the chain holds the door
     front(T, 284, x=LX, y=LY, aR=HOLD)
-    T.k(286, d=1).k(296, aR=-60).k(306, aR=-64).k(310, aR=-56).k(316, aR=-64).k(322, aR=HOLD)
+    T.k(286, d=1).k(296, aR=-28).k(306, aR=-30).k(310, aR=-26).k(316, aR=-30).k(322, aR=HOLD)
     T.k(324, d=0).k(330, hr=-9).k(336, hr=9).k(342, hr=-9).k(348, hr=0).k(356, aR=-130, aL=130).k(366, aR=HOLD, aL=None)
     front(T, 376, x=LX, y=LY, aR=HOLD)
     S.at(306, 'key').at(312, 'chain').at(319, 'common/babble2').at(330, 'common/uhuh')
     # "jumpnbreak" (377..495): jumps for the chain, hangs on it, and it breaks
     front(T, 377, x=LX, y=LY, aR=HOLD)
-    T.k(384, c=0.7, aR=-60, aL=-60).k(392, c=0.7).k(396, c=0, jy=-40, aR=-165, aL=165)
-    T.k(403, jy=-44).k(420, jy=-44).k(430, jy=-48, hr=-6).k(440, jy=-40, hr=6).k(450, jy=-48, hr=-6).k(459, jy=-44, hr=0)
+    T.k(384, c=0.7, aR=-60, aL=-60).k(392, c=0.7).k(396, c=0, jy=-26, aR=-150, aL=150)
+    T.k(403, jy=-4).k(420, jy=-2).k(430, jy=-6, hr=-6).k(440, jy=0, hr=6).k(450, jy=-6, hr=-6).k(459, jy=-2, hr=0)
     T.k(466, jy=0, c=0.5, aR=-100, aL=100).k(472, c=0, aR=HOLD, aL=None).k(480, aR=-160, jy=-8).k(486, jy=0, aR=HOLD)
     front(T, 495, x=LX, y=LY, aR=HOLD)
     S.at(394, 'common/whoosh').at(403, 'chain').at(420, 'chain').at(438, 'common/babble3').at(466, 'common/drop')
     S.at(474, 'common/giggle').at(480, 'common/chime')
     # "end" (496..535): unlocks and opens the door, and steps through
     front(T, 496, x=LX, y=LY, aR=HOLD)
-    T.k(498, d=1).k(506, aR=-60).k(514, aR=-64).k(519, aR=-90, aL=-90).k(524, x=LX + 10).k(528, x=750, y=440)
+    T.k(498, d=1).k(506, aR=-28).k(514, aR=-30).k(519, aR=-90, aL=-90).k(524, x=LX + 10).k(528, x=750, y=440)
     T.k(535, x=770, y=470, s=0.9)
     S.at(508, 'key')
     def key_in_hand(P, PC, f):
@@ -248,8 +248,8 @@ def keybaby():
                                      '"end", "empty".',
                               'frames': N, 'labels': labels, 'sounds': S, 'layers': layers}
     # the buttons of the last position, in the key-holding baby's frame (stage units)
-    btn('monster_btn_chain', rect=(700, 226, 140, 64))
-    btn('monster_btn_keyhole', rect=(742, 292, 62, 62))
+    btn('monster_btn_chain', rect=(700, 230, 140, 60))
+    btn('monster_btn_keyhole', rect=(745, 290, 62, 60))
 
 
 # ---------------------------------------------------------------- the monster
@@ -305,7 +305,7 @@ def tanin():
             if 196 <= f <= 231 or f == 246: a = side * 70; base = (side * 95 + 10, -70)
             if 232 <= f <= 245:
                 t = smooth((f - 232) / 12)
-                return (lerp(side * 95 + 10, side * 82, t), lerp(-70, -150, t), 1, 1, lerp(side * 70, side * 12, t))
+                return (lerp(side * 95 + 10, side * 82, t), lerp(-70, -150, t), 1, 1, -lerp(side * 70, side * 12, t))
             return (base[0] + x, base[1], 1, 1, -a)
         return fn
     def tongue(f):
@@ -662,7 +662,22 @@ def level():
     SYM['Level7'] = {'doc': 'Level 7, the monster: frame 1 plays on, frame 2 is the playing frame.', 'frames': 2, 'layers': L}
 
 
+def complete(obj):
+    """The loader carries a missing value over from the key before; here a missing value always means the
+    default, so every key after the first says what differs from the default."""
+    for sym in obj.values():
+        for layer in sym.get('layers', []):
+            for sp in layer:
+                ks = sp.get('keys')
+                if not ks: continue
+                for i, k in enumerate(ks):
+                    if i == 0: continue
+                    for a in ('x', 'y', 'sx', 'sy', 'r', 'a'):
+                        if a not in k: k[a] = DEF[a]
+
+
 def dump(obj, path):
+    complete(obj)
     with open(path, 'w') as fh:
         fh.write('{\n "symbols": {\n')
         items = list(obj.items())

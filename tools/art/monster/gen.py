@@ -378,7 +378,7 @@ def flower():
     piece('leaf_arm', arm)
     for name, col, dark in [('drop', WATER, WATER_D), ('drop_bad', '#a77be0', '#7a4fb8')]:
         d = Pic()
-        d.path('M0,-16 C6,-6 12,2 12,8 C12,15 6,20 0,20 C-6,20 -12,15 -12,8 C-12,2 -6,-6 0,-16 Z', col, 2.5)
+        d.path('M0,-22 C8,-8 16,3 16,11 C16,21 8,27 0,27 C-8,27 -16,21 -16,11 C-16,3 -8,-8 0,-22 Z', col, 3)
         d.ellipse(-4, 6, 3, 5, WHITE, 0, op='0.8')
         if name == 'drop_bad':
             d.circle(4, 12, 2.5, '#7ad36c', 0)
@@ -440,12 +440,12 @@ def door():
     lf.path('M-120,0 L-120,-198 C-120,-248 0,-248 0,-198 L0,0 Z', WOOD, 3)
     for x in (-90, -60, -30):
         lf.line(f'M{x},-4 L{x},{-222 if x == -60 else -212}', 2.5, WOOD_D)
-    lf.rect(-116, -170, 112, 14, '#8d8aa0', 2.5, 3)
+    lf.rect(-116, -204, 112, 14, '#8d8aa0', 2.5, 3)
     lf.rect(-116, -60, 112, 14, '#8d8aa0', 2.5, 3)
     lf.circle(-100, -112, 9, GOLD, 3)  # handle
-    lf.ellipse(-56, -145, 10, 12, GOLD, 3)  # keyhole plate
-    lf.path('M-56,-151 L-56,-137', 'none', 4, col='#3d2818')
-    lf.circle(-56, -151, 3, '#3d2818', 0)
+    lf.ellipse(-60, -172, 11, 14, GOLD, 3)  # keyhole plate
+    lf.path('M-60,-178 L-60,-164', 'none', 4, col='#3d2818')
+    lf.circle(-60, -178, 3.5, '#3d2818', 0)
     piece('door_leaf', lf)
     ch = Pic()  # the chain across the top of the door, between the hooks at (-56,0) and (56,0)
     for i in range(9):
