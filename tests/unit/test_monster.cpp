@@ -144,7 +144,7 @@ TEST(Monster, TheFlyTakesTheWormOnTheTripThatFindsItWaiting) {
         EXPECT_EQ(downs, w < 275 ? 1 : 0) << "the flower eats the food of this trip";
       }
       // the flower eats the worm and turns sick; the fly makes no more trips
-      g.run("until frame scene.plant.fly.fruit == 2 within 140\nuntil label scene.plant.flower == sick within 30\n"
+      g.run("until exists scene.plant.fly.fruit within 140\nexpect frame scene.plant.fly.fruit == 2\nuntil label scene.plant.flower == sick within 30\n"
             "until frame scene.plant.flower == 118 within 60\nuntil frame scene.plant.fly == 350 within 120\n"
             "frames 400\nexpect frame scene.plant.fly == 350\nexpect frame scene.plant.flower == 118\nexpect errors == 0");
     }
