@@ -149,7 +149,7 @@ def baby():
     T.k(305, x=REST, d=-1)
     front(T, 306, aR=-150, aL=150, c=0.3).k(318, aR=-60, aL=60, c=0).k(324, aR=None, aL=None)
     front(T, 327); front(T, 332)
-    S.at(264, 'common/pickup').at(286, 'common/uhuh').at(301, 'common/babble3')
+    S.at(262, 'common/babble2').at(286, 'common/uhuh').at(301, 'common/babble3')
     layers, steps, P, PC = rig_layers(T, 1, N, [(2, 332)])
     for f in steps: S.at(f, 'common/step')
     layers.insert(0, [clip('monster_babybreath', 1, 1, 'babybreath', [key(1, REST, FLOOR)])])
@@ -257,7 +257,7 @@ def tanin():
     N = 246
     labels = {'angry': 2, 'lick': 29, 'yum': 143, 'die': 176, 'wakeUp': 232, 'lower': 246}
     S = Sounds()
-    S.at(3, 'roar').at(60, 'slurp').at(100, 'slurp').at(143, 'gulp').at(178, 'woozy').at(204, 'thud')
+    S.at(3, 'roar').at(30, 'slurp').at(60, 'slurp').at(100, 'slurp').at(143, 'gulp').at(178, 'woozy').at(204, 'thud')
     S.at(215, 'snore').at(233, 'yawn')
     hx, hy, hr = HEAD_DOWN
     def body(f):  # (x, y, sx, sy, r)

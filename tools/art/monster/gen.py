@@ -332,9 +332,10 @@ def monster():
     pd.ellipse(-12, -3, 16, 4, '#bfe6ff', 0)
     piece('puddle', pd)
     sp = Pic()
-    sp.ellipse(0, 0, 30, 8, 'none', 3)
-    for x, y in [(-20, -18), (0, -28), (20, -18)]:
-        sp.circle(x, y, 5, WATER, 2)
+    sp.ellipse(0, 0, 40, 10, 'none', 3)
+    sp.path('M-26,0 L-34,-22 L-16,-6 L-10,-34 L0,-8 L10,-34 L16,-6 L34,-22 L26,0 Z', '#bfe6ff', 3)
+    for x, y in [(-38, -34), (0, -48), (38, -34)]:
+        sp.circle(x, y, 6, WATER, 2.5)
     piece('splash', sp)
 
 
