@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/sim.h"
@@ -150,6 +151,23 @@ TEST(Monster, TheFlyTakesTheWormOnTheTripThatFindsItWaiting) {
     }
   }
   EXPECT_TRUE(early && between && late) << "the cases cover every part of the trip";
+}
+
+// A toddler on the level: taps anywhere, quickly, during walks and flights, for a good while. Nothing may
+// address what a clip lacks, and the lock always comes free again.
+TEST(Monster, RandomTapsRaiseNoContentErrors) {
+  for (uint32_t seed : {1u, 2u}) {
+    SCOPED_TRACE(seed);
+    Game g(seed);
+    std::mt19937 rng(seed * 31);
+    std::uniform_real_distribution<float> x(90, 840), y(0, 530);  // not on the return button
+    for (int i = 0; i < 2500 && g.q("scene") == "Level7"; ++i) {
+      if (rng() % 3 == 0) g.sim.engine().press(x(rng), y(rng));
+      g.sim.frames(1 + int(rng() % 3));
+    }
+    EXPECT_EQ(g.q("errors"), "0");
+    if (g.q("scene") == "Level7" && g.q("field root end") != "true") g.run("until field root acting == false within 600");
+  }
 }
 
 }  // namespace
