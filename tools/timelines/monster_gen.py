@@ -633,7 +633,7 @@ def ambient():
                             'layers': [[art('glint', 2, 16, [key(2, 6, -6, 0.2, 0.2), key(9, 6, -6, 1, 1, 45), key(16, 6, -6, 0.2, 0.2, 90, 0)])]]}
     SYM['monster_lantern'] = {'doc': 'The lantern by the door, with its glint.', 'frames': 2,
                               'layers': [[art('lantern', 1, 2)], [clip('monster_glint', 1, 2, 'glint')]]}
-    SYM['monster_black_cover'] = {'frames': 1, 'layers': [[art('black')]]}
+    SYM['monster_black_cover'] = {'frames': 1, 'layers': [[art('black', keys=[key(1, 0, 0, 840 / 16, 530 / 16)])]]}
     SYM['monster_black'] = {'doc': 'The waiting finisher: waits on 2, fades to black 2..62 and ends the level.',
                             'frames': 62, 'sounds': Sounds().at(3, 'shell/fanfare'),
                             'layers': [[clip('monster_black_cover', 2, 62, None, [key(2, a=0), key(20, a=0), key(62, a=1)])]]}

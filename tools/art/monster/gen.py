@@ -495,9 +495,9 @@ def extras():
         b.group(w, 0, 0, 0, -1, sy)
         b.ellipse(0, 0, 3.5, 11, O, 0)
         piece('butterfly_' + k, b)
-    bl = Pic()
-    bl.rect(0, 0, 840, 530, '#1e1420', 0)
-    piece('black', bl, (0, 0, 840, 530))
+    bl = Pic()  # a small square, stretched over the stage by its clip
+    bl.rect(0, 0, 16, 16, '#1e1420', 0)
+    piece('black', bl, (0, 0, 16, 16))
 
 
 if __name__ == '__main__':
