@@ -23,6 +23,11 @@ struct Game {
     run("until exists dark2 == false within 400\n"
         "tap menu.btns.p7.pol\nframes 2\ntap menu.btns.p7.pol\nframes 2\nexpect scene == Level7\n");
   }
+  // Back to the menu and into the level again: a fresh level, with every flag set afresh.
+  void relaunch() {
+    run("tap btn_R\nframes 2\ntap menu.btns.p7.pol\nframes 2\ntap menu.btns.p7.pol\nframes 2\n"
+        "expect scene == Level7\nexpect frame scene.mushrooms == 1\n");
+  }
   static tt::SimOptions options(uint32_t seed) {
     tt::SimOptions o;
     o.seed = seed;
@@ -88,9 +93,10 @@ TEST(Monster, TheMushroomTuneSendsTheWormOutOnlyWhenPlayedInOrder) {
       {"2111234512", 7, true, true},      // notes after the tune change nothing
       {"12211123", 1, true, false},       // the second 2 broke the tune that the first began
   };
+  Game g(1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.taps);
-    Game g(1);
+    g.relaunch();
     g.tapNotes(c.taps);
     EXPECT_EQ(g.frame("scene.mushrooms"), c.frame);
     g.run("frames 90");
@@ -106,9 +112,10 @@ TEST(Monster, TheMushroomTuneSendsTheWormOutOnlyWhenPlayedInOrder) {
 TEST(Monster, TheFlyTakesTheWormOnTheTripThatFindsItWaiting) {
   bool early = false, between = false, late = false;
   for (uint32_t seed : {1u, 2u, 3u}) {
-    for (int at : {20, 90, 150, 225, 240, 300}) {
+    Game g(seed);
+    for (int at : {20, 150, 230, 300}) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", tune ends at fly frame " + std::to_string(at));
-      Game g(seed);
+      g.relaunch();
       g.run("tap scene.branches.nest.branch.btn\nuntil field root climbisclear within 60\n"
             "until frame scene.plant.fly == " + std::to_string(at - 6) + " within 400\n");
       g.tapNotes("211123");

@@ -163,7 +163,7 @@ def breath_symbol(name, with_key):
     N = 48
     def pose(f):
         t = 0.5 - 0.5 * math.cos(2 * math.pi * (f - 1) / N)
-        return Pose(x=0, y=0, d=0, aR=(-150 if with_key else None), aL=None, jy=-1.5 * t)
+        return Pose(x=0, y=0, d=0, aR=(HOLD if with_key else None), aL=None, jy=-1.5 * t)
     layers = []
     for nm, sym, child in [('legL', 'baby_leg', None), ('legR', 'baby_leg', None), ('body', 'baby_body', None),
                            ('head', 'baby_head', 'head'), ('armL', 'baby_arm', None), ('armR', 'baby_arm', None)]:
