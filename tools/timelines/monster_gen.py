@@ -236,8 +236,10 @@ def keybaby():
     layers, steps, P, PC = rig_layers(T, 1, N - 1, [(1, 249), (251, 535)], hold=('key_held', key_in_hand))
     for f in steps: S.at(f, 'common/step')
     hx, hy, hr = HEAD_DOWN
+    # the monster's head, handed over at 181 and shown from 182, once its face snores
     head2 = [clip('monster_head', 181, 535, 'head2',
-                  [key(181, TANIN[0] + hx, TANIN[1] + hy, 1, 1, hr), key(250, TANIN[0] + hx, TANIN[1] + hy, 1, 1, hr),
+                  [key(181, TANIN[0] + hx, TANIN[1] + hy, 1, 1, hr, 0), key(182, TANIN[0] + hx, TANIN[1] + hy, 1, 1, hr),
+                   key(250, TANIN[0] + hx, TANIN[1] + hy, 1, 1, hr),
                    key(251, TANIN[0] + hx, TANIN[1] + hy, 1, 1, hr, 0), key(535, TANIN[0] + hx, TANIN[1] + hy, 1, 1, hr, 0)])]
     layers.insert(0, head2)
     layers.append([clip('monster_babybreath_key', 250, 250, 'babybreath', [key(250, LX, LY)])])
