@@ -167,6 +167,29 @@ bool Art::contains(float lx, float ly) {
   return mask[size_t(my) * mw + mx] != 0;
 }
 
+// Reads the viewBox and refuses what the rasteriser must never see; "" when the picture may be drawn.
+std::string Art::check() {
+  static const std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)");
+  std::smatch m;
+  bool vbOk = false;
+  if (std::regex_search(data, m, vb)) {
+    double v[4];
+    vbOk = true;
+    for (int i = 0; i < 4; ++i) {
+      std::string t = m[i + 1];
+      char* end = nullptr;
+      v[i] = std::strtod(t.c_str(), &end);
+      vbOk = vbOk && !t.empty() && *end == 0 && std::isfinite(v[i]);
+    }
+    // a picture is at most a few stage widths; beyond that it is a broken file, not art
+    vbOk = vbOk && std::fabs(v[0]) <= kMaxArtSize && std::fabs(v[1]) <= kMaxArtSize && v[2] > 0 && v[3] > 0 &&
+           v[2] <= kMaxArtSize && v[3] <= kMaxArtSize;
+    if (vbOk) vx = float(v[0]), vy = float(v[1]), vw = float(v[2]), vh = float(v[3]);
+  }
+  if (!vbOk) return "has no usable viewBox (4 numbers, sizes 0.." + std::to_string(int(kMaxArtSize)) + ")";
+  return svgHazard(data);
+}
+
 Art* Library::loadArt(const std::string& name, const std::string& where) {
   auto it = arts_.find(name);
   if (it != arts_.end()) return it->second.get();
@@ -186,29 +209,7 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
     error(where + ": art \"" + name + "\": " + path + " is not an SVG file");
     return nullptr;
   }
-  static const std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)");
-  std::smatch m;
-  bool vbOk = false;
-  if (std::regex_search(a->data, m, vb)) {
-    double v[4];
-    vbOk = true;
-    for (int i = 0; i < 4; ++i) {
-      std::string t = m[i + 1];
-      char* end = nullptr;
-      v[i] = std::strtod(t.c_str(), &end);
-      vbOk = vbOk && !t.empty() && *end == 0 && std::isfinite(v[i]);
-    }
-    // a picture is at most a few stage widths; beyond that it is a broken file, not art
-    vbOk = vbOk && std::fabs(v[0]) <= kMaxArtSize && std::fabs(v[1]) <= kMaxArtSize && v[2] > 0 && v[3] > 0 &&
-           v[2] <= kMaxArtSize && v[3] <= kMaxArtSize;
-    if (vbOk) a->vx = float(v[0]), a->vy = float(v[1]), a->vw = float(v[2]), a->vh = float(v[3]);
-  }
-  if (!vbOk) {
-    error(where + ": art \"" + name + "\": " + path + " has no usable viewBox (4 numbers, sizes 0.." +
-          std::to_string(int(kMaxArtSize)) + ")");
-    return nullptr;
-  }
-  if (std::string why = svgHazard(a->data); !why.empty()) {
+  if (std::string why = a->check(); !why.empty()) {
     error(where + ": art \"" + name + "\": " + path + " " + why);
     return nullptr;
   }
@@ -614,8 +615,9 @@ void Library::resolve() {
       for (auto& layer : s->layers)
         for (auto& sp : layer) sp.symbol = nullptr;  // break the loop so nothing builds forever
       std::fill(s->changes.begin(), s->changes.end(), 1);
-      for (auto& a : s->active) a.erase(std::remove_if(a.begin(), a.end(), [&](auto p) {
-        return !s->layers[p.first][p.second].art; }), a.end());
+      Symbol* sym = s.get();  // a lambda may not capture a structured binding (clang)
+      for (auto& a : sym->active) a.erase(std::remove_if(a.begin(), a.end(), [sym](auto p) {
+        return !sym->layers[p.first][p.second].art; }), a.end());
     }
   }
 }

@@ -24,6 +24,7 @@ struct Art {
   std::string name, path;
   float vx = 0, vy = 0, vw = 1, vh = 1;  // the viewBox: local coordinates of the picture
   std::string data;                      // the SVG text
+  std::string check();                   // reads the viewBox from data; why it cannot be drawn, or ""
   // hit mask at one cell per stage unit, made on first use
   std::vector<unsigned char> mask;
   int mw = 0, mh = 0;
