@@ -624,10 +624,13 @@ def ambient():
         x, y, sx, sy, r = bird_k(f)
         flap = 40 * abs(math.sin((f - 104) / 2)) if 104 <= f <= 242 else 0
         return (x - 2 * sx, y - 18, sx, 1, -flap * sx)
+    # "s3": the bird sings the mushrooms' tune, a hint for whoever listens
+    bird_song = Sounds().at(110, 'common/whoosh').at(243, 'tweet')
+    for f, k in [(248, 2), (257, 1), (266, 1), (279, 1), (287, 2), (294, 3)]: bird_song.at(f, f'note{k}')
     SYM['monster_bird'] = {'doc': 'The bird in the nest: rests 1..4; "s1" 5..103 looks about, "s2" 104..242 flaps, '
-                                  '"s3" 243..297 sings.',
+                                  '"s3" 243..297 sings the mushrooms\' tune.',
                            'frames': 297, 'labels': {'s1': 5, 's2': 104, 's3': 243},
-                           'sounds': Sounds().at(110, 'common/whoosh').at(245, 'tweet').at(268, 'tweet'),
+                           'sounds': bird_song,
                            'layers': [[art('bird', 1, 242, keys_of(1, 242, bird_k)), art('bird_sing', 243, 297)],
                                       [art('bird_wing', 1, 297, keys_of(1, 297, wing_k))],
                                       [art('note', 245, 297, [key(245, 30, -40, 0.5, 0.5), key(270, 44, -70), key(297, 52, -96, 1, 1, 0, 0)])]]}
