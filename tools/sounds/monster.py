@@ -108,3 +108,11 @@ for k, pitch in enumerate(NOTES, 1):
         {"kind": "tone", "wave": "sine", "attack": 0.01, "release": 0.2, "decay": 4, "notes": [[pitch, 0.12]],
          "db": -10},
     ]
+
+# the bird whistles the same notes, an octave up
+for k, pitch in enumerate(NOTES, 1):
+    high = pitch[0] + "6"
+    SOUNDS["monster/chirp%d" % k] = [
+        {"kind": "tone", "wave": "flute", "attack": 0.01, "release": 0.08, "decay": 2,
+         "notes": [[high, 0.14, 1]], "glide_time": 0.03, "vibrato": [[9, 0.3]]},
+    ]

@@ -626,7 +626,7 @@ def ambient():
         return (x - 2 * sx, y - 18, sx, 1, -flap * sx)
     # "s3": the bird sings the mushrooms' tune, a hint for whoever listens
     bird_song = Sounds().at(110, 'common/whoosh').at(243, 'tweet')
-    for f, k in [(248, 2), (257, 1), (266, 1), (279, 1), (287, 2), (294, 3)]: bird_song.at(f, f'note{k}')
+    for f, k in [(248, 2), (257, 1), (266, 1), (279, 1), (287, 2), (294, 3)]: bird_song.at(f, f'chirp{k}')
     SYM['monster_bird'] = {'doc': 'The bird in the nest: rests 1..4; "s1" 5..103 looks about, "s2" 104..242 flaps, '
                                   '"s3" 243..297 sings the mushrooms\' tune.',
                            'frames': 297, 'labels': {'s1': 5, 's2': 104, 's3': 243},
