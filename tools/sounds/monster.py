@@ -109,8 +109,8 @@ for k, pitch in enumerate(NOTES, 1):
          "db": -10},
     ]
 
-# the bird whistles the same notes, an octave up
-for k, pitch in enumerate(NOTES, 1):
+# the bird whistles the tune's notes (mushrooms 1 to 3), an octave up
+for k, pitch in enumerate(NOTES[:3], 1):
     high = pitch[0] + "6"
     SOUNDS["monster/chirp%d" % k] = [
         {"kind": "tone", "wave": "flute", "attack": 0.01, "release": 0.08, "decay": 2,
