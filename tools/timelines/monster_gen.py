@@ -310,6 +310,9 @@ def tanin():
                 return (lerp(side * 95 + 10, side * 82, t), lerp(-70, -150, t), 1, 1, -lerp(side * 70, side * 12, t))
             return (base[0] + x, base[1], 1, 1, -a)
         return fn
+    def rest_turn(k, side):  # the arm pictures are drawn at their resting angle already
+        x, y, sx, sy, r = k
+        return (x, y, sx, sy, r + side * 12)
     def tongue(f):
         out = seg(f, [(60, 0.1), (68, 1), (126, 1), (135, 0.1)])
         wig = 3 * math.sin((f - 60) / 3) if 68 <= f <= 126 else 0
@@ -322,8 +325,8 @@ def tanin():
         [art('monster_body', 1, N, keys_of(1, N, body))],
         [clip('monster_belly', 1, N, 'belly', keys_of(1, N, lambda f: (body(f)[0], -70 * body(f)[3], 1, body(f)[3], body(f)[4])))],
         [art('tongue', 60, 135, keys_of(60, 135, tongue))],
-        [art('monster_arm', 1, N, keys_of(1, N, arm(-1)))],
-        [art('monster_arm', 1, N, keys_of(1, N, arm(1)))],
+        [art('monster_arm_l', 1, N, keys_of(1, N, lambda f: rest_turn(arm(-1)(f), -1)))],
+        [art('monster_arm_r', 1, N, keys_of(1, N, lambda f: rest_turn(arm(1)(f), 1)))],
         [clip('monster_head', 1, 175, 'head', keys_of(1, 175, head)), clip('monster_head', 176, N, 'head', keys_of(176, N, head))],
         [clip('monster_btn', 1, 231, 'btn', keys_of(1, 231, lambda f: (0, 0, 1, body(f)[3], 0)))],
     ]

@@ -266,10 +266,15 @@ def monster():
         foot.path(f'M{x - 5},0 L{x},8 L{x + 5},0 Z', WHITE, 2)
     piece('monster_foot', foot)
     arm = Pic()  # shoulder at (0,0), hanging
-    arm.tube('M0,0 Q-6,30 -4,60', 26, MON, 3)
+    arm.path('M-14,-4 C-18,20 -19,44 -17,62 Q-4,74 9,63 C12,44 13,20 14,-4 Q0,-12 -14,-4 Z', MON, 3)
+    arm.path('M-9,30 Q-4,34 2,30', 'none', 2, col=MON_D)
     for x in (-14, -4, 6):
         arm.path(f'M{x - 4},68 L{x},80 L{x + 4},68 Z', WHITE, 2)
-    piece('monster_arm', arm)
+    # drawn at the resting angle, so the arms at rest need no turning (turned pictures lose their smooth edge)
+    for side, nm in ((-1, 'l'), (1, 'r')):
+        a = Pic()
+        a.group(arm, 0, 0, -side * 12)
+        piece('monster_arm_' + nm, a)
     h = Pic()  # the head: centre at (0,0)
     for s in (-1, 1):
         h.path(f'M{s * 40},-52 Q{s * 52},-92 {s * 30},-100 Q{s * 36},-78 {s * 22},-58 Z', CREAM, 3)
