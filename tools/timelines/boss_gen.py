@@ -103,6 +103,7 @@ POT = (118, 346)
 CHILLI_AT, GARLIC_AT = (88, 344), (156, 344)
 CHILLI_AWAY, GARLIC_AWAY = (40, 236), (150, 236)
 ALB_HOME = (626, 450)
+FETCH = 150                  # where the friend stands under the hen
 
 # ---------------------------------------------------------------- the baby clip
 N = 3136
@@ -224,9 +225,9 @@ front(456); front(459)
 # "alberttakeblue" 460..526: points up for the friend, then waits
 label('alberttakeblue', 460)
 face(460, 1, REST)
-face(466, 1, REST, aR=-165, hr=-6)
+face(466, 1, REST, aR=-145, hr=-6)
 snd(463, 'common/babble2')
-face(478, 1, REST, aR=-165, hr=-6)
+face(478, 1, REST, aR=-145, hr=-6)
 face(486, 1, REST, aR=None, hr=-8, aL=-150)
 T.k(500, jy=-12).k(506, jy=0).k(512, jy=-12).k(518, jy=0)
 front(524, hr=-6); front(526)
@@ -331,16 +332,16 @@ walk(1407, 1428, REST, SACKS[0] - 62)
 face(1431, 1, SACKS[0] - 62, aR=-75)
 face(1435, 1, SACKS[0] - 62, aR=-60, c=0.2)
 face(1439, 1, SACKS[0] - 62, aR=-75, c=0)
-face(1442, 1, SACKS[0] - 80, aR=-150, aL=-150, jy=-18, hr=-8)
-face(1448, -1, SACKS[0] - 90, aR=-150, aL=-150, jy=0)
+face(1442, 1, SACKS[0] - 110, aR=-150, aL=-150, jy=-18, hr=-8)
+face(1448, 1, SACKS[0] - 140, aR=-150, aL=-150, jy=0)
 snd(1442, 'common/whoosh')
-face(1466, -1, SACKS[0] - 90, aR=None, aL=None, hr=-6)
-face(1500, -1, SACKS[0] - 90, hr=6)
-walk(1530, 1554, SACKS[0] - 90, REST)
+face(1466, 1, SACKS[0] - 140, aR=None, aL=None, hr=-6)
+face(1500, 1, SACKS[0] - 140, hr=6)
+walk(1530, 1554, SACKS[0] - 140, REST)
 front(1556); front(1563)
 # "takekeyfromshatiach" 1564..1680: the dog gives the key; "keyloop" waits with it
 label('takekeyfromshatiach', 1564)
-KD = DOG[0] - 118
+KD = DOG[0] - 150
 front(1564)
 walk(1565, 1584, REST, KD)
 face(1586, 1, KD, aR=-70)
@@ -771,7 +772,10 @@ cook_layers = [[art('cook_body', 1, CK, [key(1, CX, CY)])],
                [clip('boss_cookhead', 1, CK, 'head', keysof(1, CK, lambda f: (CX, CY - 118, 1, 1, cook_head(f))))],
                [art('cook_arm', 1, CK, keysof(1, CK, lambda f: (CX + 22, CY - 96, 1, 1, cook_arm(f))))],
                [clip('boss_pot', 1, CK, 'put', at(1, *POT))],
-               [clip('boss_smokeall', 1, CK, 'smokeAll', at(1, POT[0], POT[1] - 30))]]
+               [clip('boss_smokeall', 1, CK, 'smokeAll', at(1, POT[0], POT[1] - 30))],
+               [art('cook_yuck', 151, 161, [key(151, CX + 30, CY - 150, 0.6, 0.6), key(156, CX + 30, CY - 160)]),
+                art('cook_yum', 300, CK, [key(300, CX + 26, CY - 150, 0.5, 0.5), key(312, CX + 26, CY - 170), key(CK, CX + 30, CY - 176)])],
+               [art('dish', 317, CK, [key(317, 168, 336, 0.3, 0.3), key(323, 168, 336)])]]
 # the cook's face shows how it tastes
 sym('boss_cook', CK, cook_layers,
     labels={'cookLoop': 2, 'taste': 37, 'tasteBad': 151, 'takeSpice': 162, 'run': 198, 'tasteGood': 292},
@@ -811,10 +815,10 @@ def albert(f):
         x, y = hops(200, 212, REST + 78, hx, hy, 24, 1)(f); return (x, y, 1, 1, 0, 'albert')
     # takewithe
     if f <= 240:
-        x, y = hops(213, 240, hx, 206, hy, 60, 4)(f); return (x, y, 1, 1, 0, 'albert')
-    if f <= 244: return (206, hy, 1, 1, 0, 'albert_up')
+        x, y = hops(213, 240, hx, FETCH, hy, 60, 4)(f); return (x, y, 1, 1, 0, 'albert')
+    if f <= 244: return (FETCH, hy, 1, 1, 0, 'albert_up')
     if f <= 276:
-        x, y = hops(245, 276, 206, REST + 78, hy, 50, 3)(f); return (x, y, 1, 1, 0, 'albert')
+        x, y = hops(245, 276, FETCH, REST + 78, hy, 50, 3)(f); return (x, y, 1, 1, 0, 'albert')
     if f <= 284: return (REST + 78, hy, 1, 1, -8, 'albert_give')
     if f <= 296:
         x, y = hops(285, 296, REST + 78, hx, hy, 24, 1)(f); return (x, y, 1, 1, 0, 'albert')
@@ -886,10 +890,10 @@ def dog_head(f):
     return 14
 def dog_paw(f):
     if f <= 18: return (-58, -6, 0)
-    if f <= 40: t = ease((f - 18) / 22); return (lerp(-58, -96, t), lerp(-6, -44, t), lerp(0, 35, t))
-    if f <= 50: return (-96, -44, 35)
+    if f <= 40: t = ease((f - 18) / 22); return (lerp(-58, -104, t), lerp(-6, -48, t), lerp(0, 35, t))
+    if f <= 50: return (-104, -48, 35)
     t = ease((f - 50) / 20) if f <= 70 else 1
-    return (lerp(-96, -58, t), lerp(-44, -6, t), lerp(35, 0, t))
+    return (lerp(-104, -58, t), lerp(-48, -6, t), lerp(35, 0, t))
 sym('boss_doghead', 1, [[art('dog_head')]])
 sym('boss_dogpaw', 1, [[art('dog_paw')]])
 sym('boss_dogkey', 1, [[art('key', keys=[key(1, 0, 0, r=-20)])]])
@@ -959,7 +963,7 @@ sym('boss_kukia', KN, [[art('clock', 1, KN, keysof(1, KN, lambda f: (0, 0, 1, 1,
 
 # the hen on her high shelf, on the white rock
 LN = 210
-AH = (206 - HEN[0], 440 - 200 - HEN[1])   # the friend's hands at frame 244, seen from the hen
+AH = (FETCH - HEN[0], ALB_HOME[1] - 196 - HEN[1])   # the friend's hands at frame 244, seen from the hen
 def hen(f):
     if f <= 40: return (0, 0, 1, 1, 4 * math.sin(f) if 2 <= f <= 12 else 0, 'hen')
     if f <= 91: return (0, -14 * ease((f - 40) / 20), 1, 1, 0, 'hen')
@@ -1004,6 +1008,28 @@ sym('boss_end', 62, [[art('end_glow', 2, 62, [key(2, a=0), key(62, a=1)])]], sou
     doc='The ending finisher: a warm glow fills the room, then the ending.')
 sym('Level9', 3, [[clip('boss_room', 2, 3, 'room', at(2, -420, -256))], [clip('boss_end', 3, 3, 'end', at(3, -420, -256))]],
     doc='Level 9, Boss: 1 waits, 2 the room, 3 the closing.')
+
+
+def explicit(obj):
+    """key() leaves out values at their default; the asset format takes a missing value from the key
+    before. Spell every value out, then drop the ones equal to the key before."""
+    D = {'x': 0, 'y': 0, 'sx': 1, 'sy': 1, 'r': 0, 'a': 1}
+    for s_ in obj.values():
+        for layer in s_['layers']:
+            for sp in layer:
+                prev = dict(D)
+                out = []
+                for k in sp.get('keys', []):
+                    full_ = {a: k.get(a, D[a]) for a in D}
+                    o = {'f': k['f']}
+                    for a in D:
+                        if full_[a] != prev[a] or a in ('x', 'y'): o[a] = full_[a]
+                    out.append(o)
+                    prev = full_
+                if out: sp['keys'] = out
+
+
+explicit(SYM)
 
 
 def dump(obj, path):
