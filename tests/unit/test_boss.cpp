@@ -1,4 +1,5 @@
-// The Boss room can be finished whatever the random draws: the cook's spice and tasting, the fish, the cat.
+// The Boss room: the solution with many seeds, the colour machine's mixing rule as a table of slot pairs,
+// colours and what the push button does with them, and the cook with its two spices.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,25 +9,277 @@
 #include "platform/store.h"
 #include "shell/game_shell.h"
 
-TEST(Boss, TheSolutionReachesTheEndingWithEverySeed) {
+namespace {
+
+std::string solution() {
   std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/boss_solution.tts");
-  ASSERT_TRUE(in) << "boss_solution.tts not found";
-  std::stringstream script;
-  script << in.rdbuf();
-  for (uint32_t seed = 1; seed <= 8; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The lines of the solution before the one that starts with `marker`.
+std::string solutionUpTo(const std::string& marker) {
+  std::istringstream in(solution());
+  std::string line, out;
+  while (std::getline(in, line) && line.rfind(marker, 0) != 0) out += line + "\n";
+  return out;
+}
+
+// The game in the simulator with the Boss button open, driven by script lines.
+struct Boss {
+  tt::Sim sim;
+  explicit Boss(uint32_t seed = 1) : sim(options(seed)) {
+    auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
+    if (store) {
+      store->set("levelCompleted", 9);
+      store->flush();
+    }
+    started = sim.loaded() && sim.start();
+  }
+  static tt::SimOptions options(uint32_t seed) {
     tt::SimOptions o;
     o.seed = seed;
-    tt::Sim sim(o);
-    ASSERT_TRUE(sim.loaded());
-    // the Boss button is open: the store says so before the game starts
-    auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-    ASSERT_TRUE(store);
-    store->set("levelCompleted", 9);
-    ASSERT_TRUE(store->flush());
-    ASSERT_TRUE(sim.start());
-    std::istringstream lines(script.str());
-    std::ostringstream out, err;
-    EXPECT_EQ(sim.run(lines, "boss_solution.tts", out, err), 0) << err.str();
+    return o;
   }
+  // Runs script lines; the first failing line is the result's text, "" when all passed.
+  std::string run(const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out, err;
+    return sim.run(in, "boss", out, err) == 0 ? "" : err.str();
+  }
+  std::string q(const std::string& query) {
+    bool ok = true;
+    std::string v = sim.query(query, ok);
+    return ok ? v : "(bad query: " + query + ")";
+  }
+  tt::Clip& at(const std::string& path) { return sim.resolve(path); }
+  bool started = false;
+};
+
+const char* const kLaunch =
+    "until exists dark2 == false within 400\n"
+    "tap menu.btns.p9.pol\n"
+    "tap menu.btns.p9.pol\n"
+    "until frame scene == 2 within 5\n";
+
+}  // namespace
+
+TEST(Boss, TheSolutionReachesTheEndingWithEverySeed) {
+  std::string script = solution();
+  ASSERT_FALSE(script.empty()) << "boss_solution.tts not found";
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Boss b(seed);
+    ASSERT_TRUE(b.started);
+    EXPECT_EQ(b.run(script), "");
+  }
+}
+
+// All four rocks in the machine (red s1, yellow s2, blue s3, white s4), every slot off, the dish done.
+class Machine : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(b.started);
+    ASSERT_EQ(b.run(solutionUpTo("# 12.")), "");
+    ASSERT_EQ(b.run("tap scene.room.game.s1.btn2\n"
+                    "tap scene.room.game.s2.btn2\n"
+                    "until frame scene.room.game.s2 == 1 within 20\n"
+                    "expect frame scene.room.game.btn.colors == 11\n"
+                    "expect field root acting == false\n"),
+              "");
+  }
+  // Switches on the slots in this order and waits until the last is on.
+  std::string on(std::initializer_list<int> slots) {
+    std::string s;
+    int last = 0;
+    for (int n : slots) s += "tap scene.room.game.s" + std::to_string(last = n) + ".btn1\n";
+    if (last) s += "until frame scene.room.game.s" + std::to_string(last) + " == 11 within 20\n";
+    return b.run(s);
+  }
+  std::string off(std::initializer_list<int> slots) {
+    std::string s;
+    for (int n : slots) s += "tap scene.room.game.s" + std::to_string(n) + ".btn2\n";
+    return b.run(s + "frames 10\n");
+  }
+  std::string push() {
+    return b.run("tap scene.room.baby.btn4\n"
+                 "until label scene.room.baby == pushthebut within 2\n"
+                 "until field root acting == false within 120\n");
+  }
+  std::string frame(const std::string& path) { return b.q("frame scene.room." + path); }
+  Boss b{3};
+};
+
+// What the push button did: which of the chains, the rope and the spices moved.
+struct Effect {
+  const char* name;
+  const char* redchine;     // "down" flags after the push
+  const char* orangechine;
+  const char* rope;
+  const char* chilliAtCook;  // the shell's flags after the push has played out
+  const char* garlicAtCook;
+};
+constexpr Effect kNothing{"nothing", "false", "false", "false", "false", "true"};
+constexpr Effect kRedChain{"red chain down", "true", "false", "false", "false", "true"};
+constexpr Effect kOrangeChain{"orange chain down", "false", "true", "false", "false", "true"};
+constexpr Effect kRope{"rope down", "false", "false", "true", "false", "true"};
+constexpr Effect kChilli{"chilli to the cook", "false", "false", "false", "true", "true"};
+constexpr Effect kGarlic{"garlic away", "false", "false", "false", "false", "false"};
+
+struct Row {
+  int a, b;      // slots switched on (0: none)
+  int colour;    // on the button and in the tank
+  int pair;      // the water's pair code
+  const Effect* effect;
+};
+// red s1, yellow s2, blue s3, white s4
+const Row kTable[] = {
+    {0, 0, 11, 7, &kNothing},   {1, 0, 1, 7, &kRedChain},  {2, 0, 2, 7, &kNothing},   {3, 0, 3, 7, &kNothing},
+    {4, 0, 4, 7, &kNothing},    {1, 2, 5, 3, &kOrangeChain}, {1, 3, 6, 2, &kChilli},  {2, 3, 7, 5, &kGarlic},
+    {1, 4, 8, 1, &kRope},       {2, 4, 9, 4, &kNothing},   {3, 4, 10, 6, &kNothing},
+};
+
+TEST_F(Machine, EverySlotPairMixesItsColourAndThePushButtonActsOnIt) {
+  for (const Row& r : kTable) {
+    SCOPED_TRACE("slots " + std::to_string(r.a) + "+" + std::to_string(r.b) + " -> " + r.effect->name);
+    // either order of switching on gives the same colour
+    for (int order = 0; order < (r.b ? 2 : 1); ++order) {
+      if (r.a) ASSERT_EQ(order ? on({r.b, r.a}) : r.b ? on({r.a, r.b}) : on({r.a}), "");
+      EXPECT_EQ(frame("game.btn.colors"), std::to_string(r.colour));
+      EXPECT_EQ(frame("game.water.w2.colors"), std::to_string(r.colour));
+      EXPECT_EQ(frame("game.water.mask2"), std::to_string(r.pair));
+      int hi = r.b ? r.b : r.a, lo = r.a;
+      EXPECT_EQ(frame("game.water.mask1"), std::to_string(hi ? hi : 1));
+      EXPECT_EQ(frame("game.water.mask3"), std::to_string(lo ? lo : 1));
+      if (r.b) EXPECT_EQ(frame("game.water.w3.colors"), std::to_string(r.a)) << "the first slot's colour feeds the tube";
+      if (order == 0 && r.b) ASSERT_EQ(off({r.a, r.b}), "");
+    }
+    ASSERT_EQ(push(), "");
+    ASSERT_EQ(b.run("frames 70\n"), "");  // the chain, the rope or the spice has arrived
+    EXPECT_EQ(b.q("field scene.room.baby.redchine down"), r.effect->redchine);
+    EXPECT_EQ(b.q("field scene.room.baby.orangechine down"), r.effect->orangechine);
+    EXPECT_EQ(b.q("field scene.room.baby.rope down"), r.effect->rope);
+    EXPECT_EQ(b.q("field root chilliInPlace"), r.effect->chilliAtCook);
+    EXPECT_EQ(b.q("field root garlicInPlace"), r.effect->garlicAtCook);
+    if (r.effect != &kNothing) {
+      // the same colour again takes it back
+      ASSERT_EQ(push(), "");
+      ASSERT_EQ(b.run("frames 90\n"), "");
+      EXPECT_EQ(b.q("field scene.room.baby.redchine down"), "false");
+      EXPECT_EQ(b.q("field scene.room.baby.orangechine down"), "false");
+      EXPECT_EQ(b.q("field scene.room.baby.rope down"), "false");
+      EXPECT_EQ(b.q("field root chilliInPlace"), "false");
+      EXPECT_EQ(b.q("field root garlicInPlace"), "true");
+    }
+    if (r.a) ASSERT_EQ(r.b ? off({r.a, r.b}) : off({r.a}), "");
+    EXPECT_EQ(frame("game.btn.colors"), "11");
+  }
+}
+
+TEST_F(Machine, AThirdSlotOnSwitchesOffTheOneOnLongest) {
+  ASSERT_EQ(on({1, 2, 3}), "");
+  ASSERT_EQ(b.run("frames 10\n"), "");
+  EXPECT_EQ(frame("game.s1"), "1") << "red was on first";
+  EXPECT_EQ(frame("game.btn.colors"), "7");
+  // off and on again makes a slot the newest: now blue (s3) is the oldest
+  ASSERT_EQ(off({2}), "");
+  ASSERT_EQ(on({2, 4}), "");
+  ASSERT_EQ(b.run("frames 10\n"), "");
+  EXPECT_EQ(frame("game.s3"), "1");
+  EXPECT_EQ(frame("game.btn.colors"), "9");
+  EXPECT_EQ(b.q("field scene.room.game clickNumber"), "7") << "two in the solution, five here";
+}
+
+TEST_F(Machine, ASpiceStillMovingIsNotMovedAgain) {
+  ASSERT_EQ(on({1, 3}), "");
+  b.at("scene.room.baby.man.chilli").set("moving", true);  // as while the cook carries it
+  ASSERT_EQ(push(), "");
+  EXPECT_EQ(frame("baby.man.chilli"), "1");
+  EXPECT_EQ(b.q("field root chilliInPlace"), "false");
+}
+
+// The cook: garlic makes the dish, chilli spoils it.
+TEST(BossCook, WithNeitherSpiceAtTheCookItTastesAtOnceAndTheDishIsGood) {
+  Boss b;
+  ASSERT_EQ(b.run(kLaunch), "");
+  b.at("scene.room.baby.man.garlic").gotoAndPlay("pose2");  // away before the cook's first choice
+  ASSERT_EQ(b.run("until field root garlicInPlace == false within 20\n"
+                  "until label scene.room.baby.man.cook == taste within 40\n"
+                  "until field scene.room mangoout == true within 300\n"
+                  "expect frame scene.room.baby.man.cook == 317\n"
+                  "expect field? scene.room.baby.man.cook hot == none\n"
+                  "expect frame scene.room.baby.man.cook.put == 1\n"),
+            "");
+}
+
+TEST(BossCook, ChilliAloneAtTheCookSpoilsTheDishForTheRestOfTheVisit) {
+  Boss b;
+  ASSERT_EQ(b.run(kLaunch), "");
+  b.at("scene.room.baby.man.garlic").gotoAndPlay("pose2");
+  b.at("scene.room.baby.man.chilli").gotoAndPlay("pose1");
+  ASSERT_EQ(b.run("until field root chilliInPlace == true within 60\n"
+                  "until frame scene.room.baby.man.chilli == 60 within 20\n"),
+            "");
+  // the cook starts again with both spices settled, before it has taken any
+  b.at("scene.room.baby.man.cook").gotoAndPlay("cookLoop");
+  ASSERT_EQ(b.run("until label scene.room.baby.man.cook == takeSpice within 40\n"
+                  "until frame scene.room.baby.man.chilli.chilli > 1 within 100\n"
+                  "until field? scene.room.baby.man.cook hot == true within 100\n"
+                  "until frame scene.room.baby.man.cook.put == 2 within 20\n"
+                  "until frame scene.room.baby.man.cook.smokeAll == 2 within 40\n"
+                  "expect frame scene.room.baby.man.cook.smokeAll.smoke == 2\n"
+                  "until label scene.room.baby.man.cook == tasteBad within 400\n"
+                  "frames 3000\n"
+                  "expect field scene.room mangoout == false\n"
+                  "expect field scene.room.baby.man.cook hot == true\n"),
+            "");
+  // the hen stays put: the baby only shakes its head
+  ASSERT_EQ(b.run("until field root acting == false within 10\n"
+                  "tap scene.room.baby.whitebtn\n"
+                  "expect label scene.room.baby == no\n"
+                  "expect frame scene.room.baby.albert == 2\n"),
+            "");
+}
+
+TEST(BossCook, OnceTheGarlicIsInTheCookOnlyTastes) {
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Boss b(seed);
+    ASSERT_EQ(b.run(kLaunch), "");
+    ASSERT_EQ(b.run("until label scene.room.baby.man.cook == run within 3000\n"
+                    "until frame scene.room.baby.man.garlic.garlic > 1 within 20\n"
+                    "until frame scene.room.baby.man.cook == 2 within 100\n"
+                    "expect field scene.room.baby.man.cook needMoreSpices == false\n"
+                    "expect field scene.room.baby.man.cook hot == false\n"
+                    "expect frame scene.room.baby.man.cook.put == 1\n"
+                    "until field scene.room mangoout == true within 5000\n"
+                    "expect frame scene.room.baby.man.cook == 317\n"
+                    "expect frame scene.room.baby.babybreath.head.mouth == 3\n"
+                    "until frame scene.room.baby.man.cook == 390 within 80\n"
+                    "expect frame scene.room.baby.babybreath.head.mouth == 1\n"
+                    "frames 30\n"
+                    "expect frame scene.room.baby.man.cook == 390\n"),
+              "");
+  }
+}
+
+TEST(BossCook, LeavingAndComingBackPutsTheSpicesBack) {
+  Boss b;
+  ASSERT_EQ(b.run(kLaunch), "");
+  b.at("scene.room.baby.man.garlic").gotoAndPlay("pose2");
+  b.at("scene.room.baby.man.chilli").gotoAndPlay("pose1");
+  ASSERT_EQ(b.run("frames 80\n"
+                  "expect field root chilliInPlace == true\n"
+                  "expect field root garlicInPlace == false\n"
+                  "tap btn_R\n"
+                  "expect field root chilliInPlace == true\n"
+                  "tap menu.btns.p9.pol\n"
+                  "tap menu.btns.p9.pol\n"
+                  "until frame scene == 2 within 5\n"
+                  "expect field root chilliInPlace == false\n"
+                  "expect field root garlicInPlace == true\n"
+                  "expect frame scene.room.baby.man.garlic == 50\n"
+                  "expect frame scene.room.baby.man.chilli == 1\n"),
+            "");
 }
