@@ -208,19 +208,22 @@ face(292, 1, REST, aR=None, aL=None)
 T.k(298, jy=-20).k(304, jy=0).k(310, jy=-20).k(316, jy=0)
 snd(298, 'common/chime')
 front(322); front(328)
-# "trygetlock" 329..434, then "no" 435..459
+# "trygetlock" 329..404, then "no" 405..459 (long enough that the mouse, scared off, lets the lock go
+# while the baby is still shaking its head)
 label('trygetlock', 329)
 front(329)
-walk(330, 368, REST, 716)
-face(372, 1, 716, aR=-115)
-for g in range(374, 394, 4):
+walk(330, 362, REST, 716)
+face(364, 1, 716, aR=-115)
+for g in range(366, 380, 4):
     T.k(g, aR=-110, hr=-3); T.k(g + 2, aR=-120, hr=3)
-snd(374, 'boss/rattle')
-face(396, 1, 716, aR=None)
-walk(398, 434, 716, REST)
-label('no', 435)
-front(435)
-shake(436, n=3, step=3)
+snd(366, 'boss/rattle')
+face(382, 1, 716, aR=None)
+walk(384, 404, 716, REST)
+label('no', 405)
+front(405)
+face(408, 0, REST, aR=-70, aL=-70)
+shake(412, n=4, step=4)
+front(446, aR=None, aL=None)
 front(456); front(459)
 # "alberttakeblue" 460..526: points up for the friend, then waits
 label('alberttakeblue', 460)
@@ -306,8 +309,8 @@ face(1233, 1, CH, aR=UP, jy=-16)
 face(1240, 1, CH, aR=-120, jy=0)
 snd(1233, 'common/pickup')
 front(1244, x=CH, aR=HOLD)
-label('cheeseloop', 1245)
-front(1245, x=CH, aR=HOLD)
+label('cheeseloop', 1254)   # on its release frame: every return lets the lock go at once
+front(1254, x=CH, aR=HOLD)
 T.k(1260, jy=-4).k(1270, jy=0).k(1284, hr=4).k(1294, hr=0)
 # "cheeseno" 1295..1328
 label('cheeseno', 1295)
@@ -350,8 +353,8 @@ face(1594, 1, KD, aR=HOLD)
 snd(1591, 'common/pickup'); snd(1593, 'common/giggle')
 walk(1596, 1614, KD, REST, aR=HOLD)
 front(1615, aR=HOLD)
-label('keyloop', 1616)
-front(1616, aR=HOLD)
+label('keyloop', 1620)      # on its release frame, as the other loops
+front(1620, aR=HOLD)
 T.k(1640, jy=-4).k(1650, jy=0).k(1668, hr=4).k(1680, hr=0)
 # "combainkeyandorange" 1681..1787: the key hung on the orange chain
 label('combainkeyandorange', 1681)
@@ -431,7 +434,7 @@ face(2340, -1, TR, c=0, aR=HOLD)
 snd(2333, 'common/pickup')
 walk(2341, 2356, TR, REST, aR=HOLD)
 front(2358, aR=HOLD)
-label('redrockloop', 2359)
+label('redrockloop', 2359)  # on its release frame
 front(2359, aR=HOLD)
 T.k(2380, jy=-4).k(2390, jy=0).k(2406, hr=4).k(2423, hr=0)
 # "redrockno" 2424..2512
@@ -914,16 +917,16 @@ sym('boss_sheker', 14, [[art('smell', 2, 14, [key(2, 0, 0, a=0.2), key(8, 0, -10
 sym('boss_mobody', 26, [[art('mouse_run', 2, 26, [key(2, 10, 0), key(26, 330, 80, 0.9, 0.9)])]],
     sounds={2: ['boss/squeak']}, doc='The mouse running off (2..26); rests unseen on 1.')
 mouse_layers = [[clip('boss_yellowrock', 1, MO, 'yellowrock', at(1, 14, 2))],
-                [clip('boss_mousecheese', 1, 30, 'cheese', at(1, -34, 8)), clip('boss_mousecheese', 92, 92, 'cheese', at(92, -34, 8))],
+                [clip('boss_mousecheese', 1, 56, 'cheese', at(1, -34, 8)), clip('boss_mousecheese', 92, 92, 'cheese', at(92, -34, 8))],
                 [clip('boss_sheker', 1, 1, 'sheker', at(1, -34, -14)), clip('boss_sheker', 92, 92, 'sheker', at(92, -34, -14))],
-                # "takecheese" starts on 2 (the mouse snatches the cheese), "takecover" on 3 (it jumps out at the baby)
-                [art('mouse_peek', 2, 2, [key(2, 0, 0)]),
-                 art('mouse_boo', 3, 30, [key(3, 0, 6, 0.6, 0.6), key(8, 0, -10, 1.1, 1.1), key(14, 0, -4), key(30, 0, -4)]),
-                 art('mouse_cheese', 31, 69, [key(31, -10, -2), key(50, -4, -6), key(69, -10, -2)])],
+                # "takecover" 2..: it jumps out at the baby; "takecheese" 40..: it pulls the cheese into the hole
+                [art('mouse_boo', 2, 39, [key(2, 0, 6, 0.6, 0.6), key(7, 0, -10, 1.1, 1.1), key(13, 0, -4), key(39, 0, -4)]),
+                 art('mouse_peek', 40, 56, [key(40, 0, 4, 0.7, 0.7), key(46, -10, 0, 1, 1), key(56, -14, 2)]),
+                 art('mouse_cheese', 57, 69, [key(57, -6, 0), key(63, -2, -4), key(69, -4, 0)])],
                 [clip('boss_mobody', 1, MO, 'mobody')]]
-sym('boss_mouse', MO, mouse_layers, labels={'takecheese': 2, 'takecover': 3},
-    sounds={3: ['boss/squeak'], 10: ['boss/squeak'], 31: ['boss/chomp'], 70: ['common/whoosh']},
-    doc='The mouse: rest (1), "takecheese" 2.., "takecover" 3..; runs off at 70, rests on 92.')
+sym('boss_mouse', MO, mouse_layers, labels={'takecover': 2, 'takecheese': 40},
+    sounds={2: ['boss/squeak'], 9: ['boss/squeak'], 40: ['boss/squeak'], 57: ['boss/chomp'], 70: ['common/whoosh']},
+    doc='The mouse: rest (1), "takecover" 2.. (boo!), "takecheese" 40.. (the cheese into the hole); runs off at 70, rests on 92.')
 
 # the sacks the mouse hides in
 SN = 100

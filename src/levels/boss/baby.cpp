@@ -87,7 +87,12 @@ Baby::Baby() {
   cue(775, loop("no"));
   // "touchorangechain": a tug, and the chain goes up
   cue(819, [this] { child("orangechine").play(); });
-  cue(880, releaseAndRest);
+  cue(880, [this, rest, releaseAndRest] {
+    // with the key gone up, the parrot is opening the door and the friend will come to meet the baby:
+    // the lock stays held until "friends" ends, so that no other sequence is cut off half-way
+    if (child("menash").isPlaying()) return rest();
+    releaseAndRest();
+  });
   cue(988, releaseAndRest);   // "trygetorange"
   cue(1101, releaseAndRest);  // "trygetpink"
   cue(1213, releaseAndRest);  // "trygetgarlick"
