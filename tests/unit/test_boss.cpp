@@ -283,3 +283,66 @@ TEST(BossCook, LeavingAndComingBackPutsTheSpicesBack) {
                   "expect frame scene.room.baby.man.chilli == 1\n"),
             "");
 }
+
+// The friend: its arrival and its errands hold the lock until the baby has what it brings.
+TEST(BossFriend, ComingOutHoldsTheLockUntilTheBabyHasMetIt) {
+  Boss b;
+  ASSERT_EQ(b.run(solutionUpTo("# 8.")), "");
+  ASSERT_EQ(b.run("tap scene.room.baby.orangechine.but.btn\n"
+                  "until field scene.room showkey == true within 100\n"
+                  "until field root acting == false within 100\n"
+                  "tap scene.room.baby.orangechine.but.btn\n"
+                  "until frame scene.room.baby == 1 within 120\n"
+                  "expect playing scene.room.baby.menash\n"
+                  "expect field root acting == true\n"
+                  "tap scene.room.baby.btn2\n"
+                  "tap scene.room.baby.holebut\n"
+                  "tap scene.room.baby.btn4\n"
+                  "expect frame scene.room.baby == 1\n"
+                  "until frame scene.room.baby.menash.door == 30 within 100\n"
+                  "until label scene.room.baby == friends within 200\n"
+                  "expect field root acting == true\n"
+                  "until frame scene.room.baby.albert == 102 within 100\n"
+                  "until frame scene.room.baby == 1 within 100\n"
+                  "expect field scene.room albertinplace == true\n"
+                  "expect field root acting == false\n"
+                  "expect visible scene.room.baby.lockbtn == false\n"),
+            "");
+}
+
+TEST(BossFriend, TheBlueStoneFromTheClockComesDownOnceAndTheClockIsEmptyAfter) {
+  Boss b;
+  ASSERT_EQ(b.run(solutionUpTo("# 9.")), "");
+  ASSERT_EQ(b.run("tap scene.room.baby.btn3\n"
+                  "until visible scene.room.baby.bluerokebtn within 100\n"
+                  "until field root acting == false within 100\n"
+                  "tap scene.room.baby.bluerokebtn\n"
+                  "expect playing scene.room.kukia == false\n"
+                  "until label scene.room.baby.albert == jumptoblue within 20\n"
+                  "until visible scene.room.baby.bluerokebtn == false within 5\n"
+                  // the baby rests while the friend jumps: the lock stays held, taps are dropped
+                  "until frame scene.room.baby == 1 within 60\n"
+                  "expect field root acting == true\n"
+                  "tap scene.room.baby.btn2\n"
+                  "tap scene.room.game.s3.btn1\n"
+                  "expect frame scene.room.baby == 1\n"
+                  "until label scene.room.kukia == trrr within 80\n"
+                  "expect field scene.room blueStoneInKukia == false\n"
+                  "until frame scene.room.kukia == 187 within 30\n"
+                  "expect field scene.room showbtn == false\n"
+                  "until label scene.room.baby == catchblue within 40\n"
+                  "until field root acting == false within 30\n"
+                  "expect field scene.room holdBluerock == true\n"
+                  "until frame scene.room.baby.albert == 102 within 40\n"
+                  "until frame scene.room.kukia == 1 within 40\n"
+                  // put it away, then turn the clock again: no stone, no button
+                  "tap scene.room.game.s3.btn1\n"
+                  "until frame scene.room.baby == 1 within 200\n"
+                  "tap scene.room.baby.btn3\n"
+                  "until frame scene.room.kukia == 20 within 80\n"
+                  "expect visible scene.room.kukia.bluestone == false\n"
+                  "expect visible scene.room.baby.bluerokebtn == false\n"
+                  "until frame scene.room.kukia == 1 within 200\n"
+                  "expect visible scene.room.baby.bluerokebtn == false\n"),
+            "");
+}
