@@ -4,10 +4,12 @@
 #include <unicode/ustring.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/render.h"
 #include "settings.h"
 #include "advert_log.h"
 
@@ -24,6 +26,19 @@ constexpr Launch kLaunch[9] = {
     {"Level7", 420, 265, 0},   {"Level8", 420, 265, 0},    {"Level9", 420, 256, 0},
 };
 constexpr Launch kFirstLevel{"Level1", 420, 265, 300};
+
+// The asset areas each scene draws from, beside the shell's and the baby's (always kept).
+std::vector<std::string> artOf(const std::string& scene) {
+  static const std::map<std::string, std::vector<std::string>> areas = {
+      {"Intro", {"story", "street"}},  // the intro leads straight into the street
+      {"Ending", {"story"}},           {"Level1", {"street"}}, {"Level2", {"garden"}}, {"Level3", {"tunnel"}},
+      {"Level4", {"sea"}},             {"Level5", {"island"}}, {"Level6", {"cave"}},   {"Level7", {"monster"}},
+      {"Level8", {"bridge"}},          {"Level9", {"boss", "story"}}};  // the boss leads into the ending
+  std::vector<std::string> keep = {"shell", "common"};
+  auto it = areas.find(scene);
+  if (it != areas.end()) keep.insert(keep.end(), it->second.begin(), it->second.end());
+  return keep;
+}
 constexpr Launch kEnding{"Ending", 420, 264, 0};
 
 const char* const kTitles[9] = {"Street", "Garden", "Tunnel", "Sea", "Island", "Cave", "Monster", "Bridge", "Boss"};
@@ -69,8 +84,12 @@ void GameShell::startUp() {
   e.sceneOf = [this]() -> Clip& { return g_mc ? *g_mc : Clip::absent(); };
   e.queries["progress"] = [this] { return Value(levelCompleted()); };
   e.queries["stored"] = [this] {  // the file on disk, read afresh: 0 when there is none
-    std::ifstream in(std::filesystem::path(engine().storeDir) / (std::string(kStoreName) + ".json"));
-    if (!in) return Value(0);
+    auto path = std::filesystem::path(engine().storeDir) / (std::string(kStoreName) + ".json");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return Value(0);
+    if (!std::filesystem::is_regular_file(path, ec)) throw std::runtime_error(path.string() + " is not a file");
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
     auto j = nlohmann::json::parse(in, nullptr, false);
     return Value(j.is_object() && j.contains("levelCompleted") ? readProgress(j["levelCompleted"]) : 0);
   };
@@ -100,6 +119,7 @@ void GameShell::startUp() {
   // 9: the stage is stretched to the screen by the runtime itself (exact fit)
   // 10: progress; the default stays in memory until a level is finished
   gameSo = Store::open(e.storeDir, kStoreName);
+  if (gameSo && !gameSo->lastError().empty()) log("Save: " + gameSo->lastError());
   if (gameSo && !(gameSo->get("levelCompleted") == readProgress(gameSo->get("levelCompleted"))))
     gameSo->set("levelCompleted", readProgress(gameSo->get("levelCompleted")));
   // 11-12
@@ -125,6 +145,10 @@ void GameShell::onRemoved() {
 void GameShell::log(const std::string& line) {
   engine().adverts->nativeLog(line);
   engine().trace(line);
+}
+
+void GameShell::keepArt(const std::string& scene) {
+  if (engine().renderer) engine().renderer->startPrewarm(artOf(scene));
 }
 
 bool GameShell::storeProgress(const std::string& dir, int n, std::string* error) {
@@ -176,6 +200,7 @@ void GameShell::game(Clip& pol) {
     if (mp) mp->gotoAndPlay("out");
     p->gotoAndPlay("over");
     mp = p;
+    if (id >= 1 && id <= 9) keepArt(kLaunch[id - 1].scene);  // rasterised while the child looks at the button
   } else if (id >= 1 && id <= 9) {
     const Launch& l = kLaunch[id - 1];
     if (launch(l.scene, l.x, l.y, l.frame2AfterMs)) {
@@ -190,6 +215,7 @@ void GameShell::game(Clip& pol) {
 // A scene whose class or art is not in this build cannot start: the caller keeps the menu.
 bool GameShell::launch(const std::string& scene, float x, float y, int frame2AfterMs) {
   if (!classRegistry().count(scene) || !engine().library().symbol(scene)) return false;
+  keepArt(scene);
   auto s = create(scene);
   if (!s) return false;
   s->setX(x);
@@ -223,6 +249,7 @@ void GameShell::handler2(bool showMenu) {
     stopAllSounds();
     child("c_mc").removeChild(scene);
     g_mc.reset();
+    keepArt("");  // the scene's own pictures go once it is off the screen
     doClearance();
     engine().memory->finishImminent(1);
     engine().memory->collect();
@@ -244,7 +271,8 @@ void GameShell::finishLevel() {
       gameSo->set("levelCompleted", n + 1);
       setButtonOpen(n + 1, true);
     }
-  if (gameSo) gameSo->flush();  // a failed write keeps the progress in memory for this run
+  // a failed write keeps the progress in memory for this run, says why, and is tried again at the next finish
+  if (gameSo && !gameSo->flush()) log("Save: " + gameSo->lastError());
   handler2(true);
 }
 
