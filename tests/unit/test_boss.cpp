@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "app/sim.h"
-#include "platform/store.h"
 #include "shell/game_shell.h"
 
 namespace {
@@ -30,12 +29,7 @@ std::string solutionUpTo(const std::string& marker) {
 struct Boss {
   tt::Sim sim;
   explicit Boss(uint32_t seed = 1) : sim(options(seed)) {
-    auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-    if (store) {
-      store->set("levelCompleted", 9);
-      store->flush();
-    }
-    started = sim.loaded() && sim.start();
+    started = sim.loaded() && tt::GameShell::storeProgress(sim.options().store, 9) && sim.start();
   }
   static tt::SimOptions options(uint32_t seed) {
     tt::SimOptions o;
