@@ -77,19 +77,19 @@ public:
     cue(2, [this] { switchOn(); });  // "in"
     cue(11, [this] {
       stop();
-      game().chkColors();
+      if (Game* g = game()) g->chkColors();
       child("btn2").onPress(this, &Slot::tapOut);
     });
     cue(12, [this] {  // "out"
       set("activeStone", false);
-      game().chkColors();
+      if (Game* g = game()) g->chkColors();
     });
     cue(20, [this] { gotoAndStop(1); });
   }
 
   // Puts a rock in (the lock is asked only then), or switches a filled slot on.
   void tapIn() {
-    Clip& room = game().parent();
+    Clip& room = parent().parent();
     if (holdsRock(room)) {
       if (child("stone").currentFrame() != 1 || !take(*this)) return;
       room.set("koma", name().substr(1));
@@ -101,11 +101,13 @@ public:
   void tapOut() { gotoAndPlay("out"); }
 
 private:
-  Game& game() const { return static_cast<Game&>(parent()); }
+  Game* game() const { return dynamic_cast<Game*>(&parent()); }
   // On: the newest on; if that makes three, the one switched on longest ago goes off.
   void switchOn() {
     set("activeStone", true);
-    Game& g = game();
+    Game* gp = game();
+    if (!gp) return;
+    Game& g = *gp;
     int click = g.get("clickNumber").integer() + 1;
     g.set("clickNumber", click);
     set("clickNumber", click);
