@@ -340,3 +340,25 @@ TEST(BossFriend, TheBlueStoneFromTheClockComesDownOnceAndTheClockIsEmptyAfter) {
                   "expect visible scene.room.baby.bluerokebtn == false\n"),
             "");
 }
+
+TEST(BossFriend, SentUpByThePushButtonTheKeyStillHoldsTheLockForTheFriend) {
+  Boss b;
+  ASSERT_EQ(b.run(solutionUpTo("# 8.")), "");
+  ASSERT_EQ(b.run("tap scene.room.baby.orangechine.but.btn\n"
+                  "until field scene.room showkey == true within 100\n"
+                  "until field root acting == false within 100\n"
+                  // orange is still on: the button sends the chain up with the key on it
+                  "tap scene.room.baby.btn4\n"
+                  "until label scene.room.baby.menash == takekey within 200\n"
+                  "expect field root acting == true\n"
+                  "until frame scene.room.baby == 1 within 60\n"
+                  "expect field root acting == true\n"
+                  "tap scene.room.baby.btn2\n"
+                  "expect frame scene.room.baby == 1\n"
+                  "until label scene.room.baby == friends within 300\n"
+                  "until frame scene.room.baby == 1 within 100\n"
+                  "expect field scene.room albertinplace == true\n"
+                  "expect field root acting == false\n"
+                  "expect visible scene.room.baby.tofli\n"),
+            "");
+}

@@ -225,6 +225,9 @@ public:
       if (room().get("showkey").truthy()) {
         room().set("showkey", false);
         baby().child("menash").gotoAndPlay("takekey");
+        // the parrot opens the door and the friend comes to meet the baby: nothing else may start until
+        // "friends" has let go of the lock, or the friend would cut it off half-way
+        take(*this);
       }
     });
   }
