@@ -715,7 +715,7 @@ RN = 265
 def balloon(i, x0, f0):
     return art('balloon%d' % (i % 3 + 1), f0, RN, [key(f0, x0 - ROPE_X, -40), key(f0 + 110, x0 - ROPE_X + 20, 200, r=6),
                                                    key(RN, x0 - ROPE_X - 10, 330, r=-6)])
-sym('boss_ropein', RN, [[art('sunbeam', 20, RN, [key(20, 0, 0, a=0), key(60, 0, 0, a=0.8), key(RN, 0, 0, a=0.8)])],
+sym('boss_ropein', RN, [[art('sunbeam', 20, RN, [key(20, 0, 0, 2, 2, a=0), key(60, 0, 0, 2, 2, a=0.8), key(RN, 0, 0, 2, 2, a=0.8)])],
                         [art('hatch_open', 2, RN, [key(2, 0, 0, 1, 0.1), key(30, 0, 0, 1, 1)])],
                         [balloon(i, x, f) for i, (x, f) in enumerate([(500, 60)])],
                         [balloon(1, 600, 80)], [balloon(2, 700, 70)], [balloon(3, 420, 100)], [balloon(4, 760, 110)],
@@ -1007,7 +1007,7 @@ sym('boss_room', 1, [[art('room_bg')],
                      [clip('boss_game', 1, 1, 'game')],
                      [clip('boss_baby', 1, 1, 'baby')]],
     doc='The room: flag board, the cuckoo clock, the colour machine, and the baby with everything else.')
-sym('boss_end', 62, [[art('end_glow', 2, 62, [key(2, a=0), key(62, a=1)])]], sounds={3: ['boss/tada']},
+sym('boss_end', 62, [[art('end_glow', 2, 62, [key(2, 0, 0, 10, 10, a=0), key(62, 0, 0, 10, 10, a=1)])]], sounds={3: ['boss/tada']},
     doc='The ending finisher: a warm glow fills the room, then the ending.')
 sym('Level9', 3, [[clip('boss_room', 2, 3, 'room', at(2, -420, -256))], [clip('boss_end', 3, 3, 'end', at(3, -420, -256))]],
     doc='Level 9, Boss: 1 waits, 2 the room, 3 the closing.')

@@ -494,7 +494,8 @@ out('cat_sleep', (-32, -20, 82, 38), cat())
 out('cat_head', (-22, -26, 44, 40), C(0, 0, 15, ORANGE, 3) + P('M-12,-8 L-12,-22 L-3,-13 Z', ORANGE, 2.5) + P('M12,-8 L12,-22 L3,-13 Z', ORANGE, 2.5) +
     L('M-8,0 Q-5,3 -2,0 M2,0 Q5,3 8,0', 2) + C(0, 5, 2, PINK, 0))
 out('hatch_open', (-34, -4, 68, 40), R(-30, 0, 60, 32, '#bfe8ff', 3, 4) + C(10, 16, 9, YELLOW, 2))
-out('sunbeam', (-170, 0, 340, 530), P('M-30,14 L30,14 L160,520 L-160,520 Z', '#fff3a0', 0, ' opacity="0.55"'))
+# drawn at half size and twice as large on the stage: a soft beam needs no detail
+out('sunbeam', (-85, 0, 170, 265), P('M-15,7 L15,7 L80,260 L-80,260 Z', '#fff3a0', 0, ' opacity="0.55"'))
 for i, c in enumerate([RED, BLUE, YELLOW]):
     out('balloon%d' % (i + 1), (-26, -100, 52, 104), L('M0,0 Q-8,-20 0,-40', 2) + P('M0,-42 Q-24,-58 -22,-78 Q-18,-96 0,-96 Q18,-96 22,-78 Q24,-58 0,-42 Z', c, 3) +
         E(-8, -78, 5, 8, WHITE, 0, -20, ' opacity="0.6"'))
@@ -502,5 +503,5 @@ conf = ''
 for i, (x, y, c) in enumerate([(-40, -10, RED), (-10, 10, YELLOW), (20, -16, BLUE), (40, 14, GREEN), (0, -30, PINK), (-30, 26, PURPLE)]):
     conf += R(x - 4, y - 7, 8, 14, c, 0, 2, f' transform="rotate({i * 37} {x} {y})"')
 out('confetti', (-52, -44, 104, 86), conf)
-out('end_glow', (0, 0, 840, 530), R(0, 0, 840, 530, '#fff1c8', 0))
+out('end_glow', (0, 0, 84, 53), R(0, 0, 84, 53, '#fff1c8', 0))  # a flat glow, shown ten times as large
 print('ok')
