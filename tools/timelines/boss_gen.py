@@ -29,6 +29,24 @@ def at(f, x, y, **kw):
     return [key(f, x, y, **kw)]
 
 
+def by_picture(fn, frames, pics):
+    """A character drawn by several pictures: fn(f) -> (x, y, sx, sy, r, picture); one layer a picture,
+    a span for each run of frames that shows it."""
+    layers = []
+    for pic in pics:
+        spans, f = [], 1
+        while f <= frames:
+            if fn(f)[5] != pic:
+                f += 1
+                continue
+            g = f
+            while g + 1 <= frames and fn(g + 1)[5] == pic: g += 1
+            spans.append(art(pic, f, g, finish([key(h, *fn(h)[:5]) for h in range(f, g + 1)])))
+            f = g + 1
+        layers.append(spans)
+    return layers
+
+
 SYM = {}
 
 
@@ -830,19 +848,8 @@ def albert(f):
         x, y = hops(297, 318, hx, ROPE_X, hy, 24, 1)(f); return (x, y, 1, 1, 0, 'albert')
     t = ease((f - 318) / 13)
     return (ROPE_X, hy - 60 * t, 1, 1, 0, 'albert_up')
-apics = ['albert', 'albert_up', 'albert_give']  # frames 1..2 (behind the door) draw nothing
-alayers = []
-for pic in apics:
-    spans = []
-    f = 1
-    while f <= AN:
-        g = f
-        if albert(f)[5] != pic:
-            f += 1; continue
-        while g + 1 <= AN and albert(g + 1)[5] == pic: g += 1
-        spans.append(art(pic, f, g, finish([key(h, *albert(h)[:5]) for h in range(f, g + 1)])))
-        f = g + 1
-    alayers.append(spans)
+# frames 1..2 (behind the door) draw nothing
+alayers = by_picture(albert, AN, ['albert', 'albert_up', 'albert_give'])
 def albert_hand(f):
     x, y, sx, sy, r, pic = albert(f)
     if pic == 'albert_give': return (x - 44, y - 70, 1, 1, 0)
@@ -867,16 +874,7 @@ def parrot(f):
     if f <= 66: return (LOCK[0] + 24, LOCK[1] - 6, 1, 1, 0, 'parrot_key' if f < 60 else 'parrot_fly')
     if f <= 100: x, y, *_ = seg(f, [(67, LOCK[0] + 24, LOCK[1] - 6, 1, 1, 0), (100, wx, wy, 1, 1, 0)]); return (x, y, 1, 1, 0, 'parrot_fly')
     return (wx, wy, 1, 1, 0, 'parrot')
-players = []
-for pic in ['parrot', 'parrot_fly', 'parrot_key']:
-    spans = []; f = 1
-    while f <= MN:
-        if parrot(f)[5] != pic: f += 1; continue
-        g = f
-        while g + 1 <= MN and parrot(g + 1)[5] == pic: g += 1
-        spans.append(art(pic, f, g, finish([key(h, *parrot(h)[:5]) for h in range(f, g + 1)])))
-        f = g + 1
-    players.append(spans)
+players = by_picture(parrot, MN, ['parrot', 'parrot_fly', 'parrot_key'])
 sym('boss_door', 30, [[art('door', 1, 30, [key(1, 0, 0), key(2, 0, 0), key(30, 0, 0, sx=0.14)])]],
     sounds={2: ['boss/creak']}, doc='The door: shut (1), swings open 2..30 and stays open.')
 sym('boss_menash', MN, [[clip('boss_door', 1, MN, 'door', at(1, *DOOR))]] + players, labels={'takekey': 2},
@@ -973,16 +971,7 @@ def hen(f):
     if f <= 150: x, y, *_ = seg(f, [(92, 0, -14, 1, 1, 0), (120, AH[0] - 20, AH[1] - 70, 1, 1, 0), (150, AH[0], AH[1] - 30, 1, 1, 0)]); return (x, y, 1, 1, 0, 'hen_fly')
     if f <= 200: x, y, *_ = seg(f, [(151, AH[0], AH[1] - 30, 1, 1, 0), (200, 0, 0, 1, 1, 0)]); return (x, y, -1, 1, 0, 'hen_fly')
     return (0, 0, 1, 1, 0, 'hen')
-hl = []
-for pic in ['hen', 'hen_fly']:
-    spans = []; f = 1
-    while f <= LN:
-        if hen(f)[5] != pic: f += 1; continue
-        g = f
-        while g + 1 <= LN and hen(g + 1)[5] == pic: g += 1
-        spans.append(art(pic, f, g, finish([key(h, *hen(h)[:5]) for h in range(f, g + 1)])))
-        f = g + 1
-    hl.append(spans)
+hl = by_picture(hen, LN, ['hen', 'hen_fly'])
 WR = (WHITE[0] - HEN[0], WHITE[1] - HEN[1])
 hl.insert(0, [art('stone_white', 1, 91, [key(1, *WR)]),
               art('stone_white', 92, 150, keysof(92, 150, lambda f: (hen(f)[0] + 4, hen(f)[1] + 26, 1, 1, 0))),
