@@ -54,7 +54,9 @@ public:
     cue(57, [this] { child("door").play(); });
     cue(149, [this] {
       stop();
-      parent().child("albert").play();
+      // the friend comes out from its frame 2, also when an errand has already brought it out: played on
+      // from where it stands it would jump for the blue stone unasked
+      parent().child("albert").gotoAndPlay(2);
     });
   }
 };
