@@ -798,7 +798,7 @@ cook_layers = [[art('cook_body', 1, CK, [key(1, CX, CY)])],
                [clip('boss_smokeall', 1, CK, 'smokeAll', at(1, POT[0], POT[1] - 30))],
                [art('cook_yuck', 151, 161, [key(151, CX + 30, CY - 150, 0.6, 0.6), key(156, CX + 30, CY - 160)]),
                 art('cook_yum', 300, CK, [key(300, CX + 26, CY - 150, 0.5, 0.5), key(312, CX + 26, CY - 170), key(CK, CX + 30, CY - 176)])],
-               [art('dish', 317, CK, [key(317, 168, 336, 0.3, 0.3), key(323, 168, 336)])]]
+               [art('dish', 317, CK, [key(317, 78, 338, 0.3, 0.3), key(323, 78, 338)])]]
 # the cook's face shows how it tastes
 sym('boss_cook', CK, cook_layers,
     labels={'cookLoop': 2, 'taste': 37, 'tasteBad': 151, 'takeSpice': 162, 'run': 198, 'tasteGood': 292},
@@ -917,16 +917,17 @@ sym('boss_sheker', 14, [[art('smell', 2, 14, [key(2, 0, 0, a=0.2), key(8, 0, -10
 sym('boss_mobody', 26, [[art('mouse_run', 2, 26, [key(2, 10, 0), key(26, 330, 80, 0.9, 0.9)])]],
     sounds={2: ['boss/squeak']}, doc='The mouse running off (2..26); rests unseen on 1.')
 mouse_layers = [[clip('boss_yellowrock', 1, MO, 'yellowrock', at(1, 14, 2))],
-                [clip('boss_mousecheese', 1, 56, 'cheese', at(1, -34, 8)), clip('boss_mousecheese', 92, 92, 'cheese', at(92, -34, 8))],
+                # the bait lies by the hole; from 52 the mouse pulls it in (it shows only when laid)
+                [clip('boss_mousecheese', 1, 60, 'cheese', [key(1, -34, 8), key(52, -34, 8), key(60, -4, 0, 0.5, 0.5)]),
+                 clip('boss_mousecheese', 92, 92, 'cheese', at(92, -34, 8))],
                 [clip('boss_sheker', 1, 1, 'sheker', at(1, -34, -14)), clip('boss_sheker', 92, 92, 'sheker', at(92, -34, -14))],
-                # "takecover" 2..: it jumps out at the baby; "takecheese" 40..: it pulls the cheese into the hole
-                [art('mouse_boo', 2, 39, [key(2, 0, 6, 0.6, 0.6), key(7, 0, -10, 1.1, 1.1), key(13, 0, -4), key(39, 0, -4)]),
-                 art('mouse_peek', 40, 56, [key(40, 0, 4, 0.7, 0.7), key(46, -10, 0, 1, 1), key(56, -14, 2)]),
-                 art('mouse_cheese', 57, 69, [key(57, -6, 0), key(63, -2, -4), key(69, -4, 0)])],
+                # "takecover" 2..: it jumps out at the baby; "takecheese" 50..: it peeks out for the cheese
+                [art('mouse_boo', 2, 49, [key(2, 0, 6, 0.6, 0.6), key(7, 0, -10, 1.1, 1.1), key(13, 0, -4), key(49, 0, -4)]),
+                 art('mouse_peek', 50, 69, [key(50, 0, 4, 0.7, 0.7), key(55, -10, 0, 1, 1), key(69, -6, 0)])],
                 [clip('boss_mobody', 1, MO, 'mobody')]]
-sym('boss_mouse', MO, mouse_layers, labels={'takecover': 2, 'takecheese': 40},
-    sounds={2: ['boss/squeak'], 9: ['boss/squeak'], 40: ['boss/squeak'], 57: ['boss/chomp'], 70: ['common/whoosh']},
-    doc='The mouse: rest (1), "takecover" 2.. (boo!), "takecheese" 40.. (the cheese into the hole); runs off at 70, rests on 92.')
+sym('boss_mouse', MO, mouse_layers, labels={'takecover': 2, 'takecheese': 50},
+    sounds={2: ['boss/squeak'], 9: ['boss/squeak'], 50: ['boss/squeak'], 70: ['common/whoosh']},
+    doc='The mouse: rest (1), "takecover" 2.. (boo!), "takecheese" 50.. (pulls the cheese in); runs off at 70, rests on 92.')
 
 # the sacks the mouse hides in
 SN = 100

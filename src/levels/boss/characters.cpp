@@ -86,9 +86,10 @@ public:
 };
 TT_CLIP(Shatiach, "boss_shatiach", {}, {"key", "hand", "head"}, 51);
 
-// The mouse in its hole: "takecover" (2) and "takecheese" (40) both leave by frame 70 and rest on 92. The
-// cheese is taken from frame 40 on, past frame 2: the mouse counts as in its hole until it has left, so the
-// baby that laid the bait leaves the lock to the mouse.
+// The mouse in its hole: "takecover" (2) and "takecheese" (50) both leave by frame 70 and rest on 92. The
+// cheese is taken from frame 50 on, past frame 2: the mouse counts as in its hole until it has left, so the
+// baby that laid the bait leaves the lock to the mouse; and a bait taken while the baby stirs the sacks is
+// let go of before the baby lets go itself.
 class Mouse : public Clip {
 public:
   Mouse() {

@@ -375,7 +375,6 @@ def mouse(kind):
 
 out('mouse_peek', (-26, -34, 52, 40), mouse('peek'))
 out('mouse_boo', (-32, -34, 64, 44), mouse('boo'))
-out('mouse_cheese', (-26, -34, 52, 52), mouse('cheese'))
 out('mouse_run', (-44, -40, 82, 48), mouse('run'))
 out('mouse_rock', (-44, -46, 82, 54), mouse('rock'))
 out('smell', (-16, -28, 32, 30), L('M-8,0 Q-14,-8 -8,-14 Q-2,-20 -8,-26', 2.5, '#e8b52c') + L('M8,0 Q2,-8 8,-14 Q14,-20 8,-26', 2.5, '#e8b52c'))
