@@ -587,6 +587,8 @@ B.append([rig('legL', 'baby_leg')])
 B.append([rig('legR', 'baby_leg')])
 B.append([rig('body', 'baby_body')])
 B.append([rig('head', 'baby_head', 'head')])
+# the eyes turned up: watching the friend jump for the clock, and at the end
+B.append([art('eyes_up', a_, b_, keysof(a_, b_, lambda f: PC[f]['head'])) for a_, b_ in [(466, 524), (3046, 3136)]])
 B.append([rig('armL', 'baby_arm')])
 B.append([rig('armR', 'baby_arm')])
 # what the baby holds

@@ -183,6 +183,18 @@ def garlic():
 
 out('garlic', (-26, -60, 52, 70), garlic())
 
+# the baby's eyes looking up, laid over the common head (same frame as the head: the neck at 0,0)
+def eyes_up():
+    s = ''
+    for x in (-14, 14):
+        s += E(x, -34, 8.5, 9.5, SKIN, 0)
+        s += E(x, -38, 6.5, 7, O, 0) + C(x + 1.5, -41.5, 2.4, WHITE, 0) + C(x - 1.5, -36.5, 1.1, WHITE, 0)
+    s += L('M-9,-51 Q-14,-55 -19,-51', 2) + L('M9,-51 Q14,-55 19,-51', 2)
+    return s
+
+
+out('eyes_up', (-25, -58, 50, 34), eyes_up())
+
 # ---------------------------------------------------------------- the colour machine
 def machine():
     s = R(160, 248, 256, 186, '#7fd1c4', 3, 20)                 # the body
