@@ -362,3 +362,26 @@ TEST(BossFriend, SentUpByThePushButtonTheKeyStillHoldsTheLockForTheFriend) {
                   "expect visible scene.room.baby.tofli\n"),
             "");
 }
+
+// The rows of the handler table that play cannot reach (their button is gone while that item is held): should
+// such a tap come, the lock is let go again and nothing starts.
+TEST(BossTaps, ARowThatCannotAriseLetsTheLockGo) {
+  struct Case {
+    const char* hold;
+    const char* button;
+  } cases[] = {{"holdKey", "scene.room.baby.shatiachbut"},
+               {"holdCheese", "scene.room.baby.redchine.cheesebut.btn"},
+               {"holdKey", "scene.room.baby.keyflore.btn"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " with " + c.hold);
+    Boss b;
+    ASSERT_EQ(b.run(kLaunch), "");
+    b.at("scene.room").set(c.hold, true);
+    b.at("scene.room.baby.keyflore").show();
+    ASSERT_EQ(b.run(std::string("tap ") + c.button + "\n"
+                    "expect field root acting == false\n"
+                    "expect frame scene.room.baby == 1\n"
+                    "expect playing scene.room.baby == false\n"),
+              "");
+  }
+}
