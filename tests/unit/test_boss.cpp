@@ -385,3 +385,24 @@ TEST(BossTaps, ARowThatCannotAriseLetsTheLockGo) {
               "");
   }
 }
+
+TEST(Boss, FinishedASecondTimeTheEndingStartsAgainFromItsStart) {
+  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/boss_short_path.tts");
+  std::stringstream all;
+  all << in.rdbuf();
+  ASSERT_FALSE(all.str().empty());
+  // the room part of the short way: from the first tap in the room to the ending
+  std::istringstream lines(all.str());
+  std::string line, room;
+  bool inRoom = false;
+  while (std::getline(lines, line)) {
+    if (line == "tap scene.room.baby.redstonbut") inRoom = true;
+    if (inRoom) room += line + "\n";
+    if (line.rfind("until scene == Ending", 0) == 0) break;
+  }
+  Boss b;
+  ASSERT_EQ(b.run(all.str()), "");  // ends in a fresh room
+  ASSERT_EQ(b.run(room), "");
+  EXPECT_EQ(b.q("scene"), "Ending");
+  EXPECT_LT(std::stoi(b.q("frame scene.rate")), 40) << "the ending plays from its start";
+}
