@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/sim.h"
@@ -405,4 +406,40 @@ TEST(Boss, FinishedASecondTimeTheEndingStartsAgainFromItsStart) {
   ASSERT_EQ(b.run(room), "");
   EXPECT_EQ(b.q("scene"), "Ending");
   EXPECT_LT(std::stoi(b.q("frame scene.rate")), 40) << "the ending plays from its start";
+}
+
+// A toddler on the room's buttons: random taps on everything that can be tapped, quickly or not. Whatever
+// the order, the baby at rest holds nothing, it never holds two things, and no rock is ever in two slots.
+TEST(BossToddler, RandomTapsNeverMakeTheBabyHoldTwoThingsOrARockTwice) {
+  const char* const buttons[] = {
+      "scene.room.baby.btn2", "scene.room.baby.btn3", "scene.room.baby.btn4", "scene.room.baby.redstonbut",
+      "scene.room.baby.shatiachbut", "scene.room.baby.holebut", "scene.room.baby.sakimbtn",
+      "scene.room.baby.bluerokebtn", "scene.room.baby.lockbtn", "scene.room.baby.whitebtn",
+      "scene.room.baby.keyflore.btn", "scene.room.baby.redchine.cheesebut.btn", "scene.room.baby.orangechine.but.btn",
+      "scene.room.baby.man.chilli.chilli.btn", "scene.room.baby.man.garlic.garlic.btn", "scene.room.game.s1.btn1",
+      "scene.room.game.s2.btn1", "scene.room.game.s3.btn1", "scene.room.game.s4.btn1", "scene.room.game.s1.btn2",
+      "scene.room.game.s2.btn2", "scene.room.game.s3.btn2", "scene.room.game.s4.btn2"};
+  const char* const holds[] = {"holdRedrock", "holdYellowrock", "holdBluerock", "holdWhiterock", "holdKey", "holdCheese"};
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Boss b(seed);
+    ASSERT_EQ(b.run(kLaunch), "");
+    std::mt19937 rng(seed);
+    int taps = 0;
+    for (int step = 0; step < 3000 && b.q("scene") == "Level9"; ++step) {
+      std::string why;
+      const char* path = buttons[rng() % (sizeof buttons / sizeof *buttons)];
+      if (b.sim.tap(path, why)) ++taps;  // hidden or covered buttons simply take no tap
+      b.sim.frames(int(rng() % 40));
+      int held = 0;
+      for (const char* h : holds) held += b.q(std::string("field scene.room ") + h) == "true";
+      ASSERT_LE(held, 1) << "after " << path << " at step " << step;
+      if (b.q("frame scene.room.baby") == "1") ASSERT_EQ(held, 0) << "at rest after " << path << " at step " << step;
+      int stones[6] = {};
+      for (int n = 1; n <= 4; ++n) ++stones[std::stoi(b.q("frame scene.room.game.s" + std::to_string(n) + ".stone"))];
+      for (int c = 2; c <= 5; ++c) ASSERT_LE(stones[c], 1) << "a rock in two slots after " << path;
+    }
+    EXPECT_GT(taps, 500);
+    EXPECT_EQ(b.q("errors"), "0");
+  }
 }
