@@ -621,10 +621,10 @@ B.append([art('common/baby_heart', 300, 326, [key(300, REST + 30, 320, 0.4, 0.4)
           art('common/baby_heart', 3124, 3136, [key(3124, REST + 30, 320, 0.4, 0.4), key(3136, REST + 34, 280)])])
 B.append([art('common/baby_sweat', 744, 770, [key(744, 475, 350), key(770, 475, 372, a=0)])])
 # the hit buttons, over everything
-BTNS = [('btn2', TOFLI[0] - 32, TOFLI[1] - 34, TOFLI[0] + 32, TOFLI[1] + 20),
+BTNS = [('btn2', TOFLI[0] - 32, TOFLI[1] - 38, TOFLI[0] + 32, TOFLI[1] + 22),
         ('btn3', 455, 38, 532, PINE[1] + 22),
         ('btn4', PUSH[0] - 32, PUSH[1] - 32, PUSH[0] + 32, PUSH[1] + 32),
-        ('redstonbut', REDROCK[0] - 32, REDROCK[1] - 34, REDROCK[0] + 32, REDROCK[1] + 22),
+        ('redstonbut', REDROCK[0] - 32, REDROCK[1] - 38, REDROCK[0] + 32, REDROCK[1] + 24),
         ('shatiachbut', DOG[0] - 70, DOG[1] - 62, DOG[0] + 62, DOG[1] + 26),
         ('holebut', HOLE[0] - 32, HOLE[1] - 36, HOLE[0] + 32, HOLE[1] + 26),
         ('sakimbtn', SACKS[0] - 44, SACKS[1] - 70, SACKS[0] + 44, SACKS[1] + 24),
@@ -661,7 +661,7 @@ sym('boss_frontable', 1, [[art('table')], [clip('boss_redrock', 1, 1, 'rockshado
     doc='The table with the red rock and its shadow.')
 sym('boss_redrock', 1, [[art('rock_shadow')]])
 sym('boss_stonepic', 1, [[art('stone_red')]])
-button('boss_keybtn', -34, -30, 34, 14)
+button('boss_keybtn', -34, -36, 34, 24)
 sym('boss_keyflore', 1, [[art('key', keys=[key(1, 0, 0, r=80)])], [clip('boss_keybtn', 1, 1, 'btn')]],
     doc='The key on the floor, where the baby threw it.')
 
