@@ -140,15 +140,21 @@ TEST_F(Machine, EverySlotPairMixesItsColourAndThePushButtonActsOnIt) {
     SCOPED_TRACE("slots " + std::to_string(r.a) + "+" + std::to_string(r.b) + " -> " + r.effect->name);
     // either order of switching on gives the same colour
     for (int order = 0; order < (r.b ? 2 : 1); ++order) {
-      if (r.a) ASSERT_EQ(order ? on({r.b, r.a}) : r.b ? on({r.a, r.b}) : on({r.a}), "");
+      if (r.a) {
+        ASSERT_EQ(order ? on({r.b, r.a}) : r.b ? on({r.a, r.b}) : on({r.a}), "");
+      }
       EXPECT_EQ(frame("game.btn.colors"), std::to_string(r.colour));
       EXPECT_EQ(frame("game.water.w2.colors"), std::to_string(r.colour));
       EXPECT_EQ(frame("game.water.mask2"), std::to_string(r.pair));
       int hi = r.b ? r.b : r.a, lo = r.a;
       EXPECT_EQ(frame("game.water.mask1"), std::to_string(hi ? hi : 1));
       EXPECT_EQ(frame("game.water.mask3"), std::to_string(lo ? lo : 1));
-      if (r.b) EXPECT_EQ(frame("game.water.w3.colors"), std::to_string(r.a)) << "the first slot's colour feeds the tube";
-      if (order == 0 && r.b) ASSERT_EQ(off({r.a, r.b}), "");
+      if (r.b) {
+        EXPECT_EQ(frame("game.water.w3.colors"), std::to_string(r.a)) << "the first slot's colour feeds the tube";
+      }
+      if (order == 0 && r.b) {
+        ASSERT_EQ(off({r.a, r.b}), "");
+      }
     }
     ASSERT_EQ(push(), "");
     ASSERT_EQ(b.run("frames 70\n"), "");  // the chain, the rope or the spice has arrived
@@ -167,7 +173,9 @@ TEST_F(Machine, EverySlotPairMixesItsColourAndThePushButtonActsOnIt) {
       EXPECT_EQ(b.q("field root chilliInPlace"), "false");
       EXPECT_EQ(b.q("field root garlicInPlace"), "true");
     }
-    if (r.a) ASSERT_EQ(r.b ? off({r.a, r.b}) : off({r.a}), "");
+    if (r.a) {
+      ASSERT_EQ(r.b ? off({r.a, r.b}) : off({r.a}), "");
+    }
     EXPECT_EQ(frame("game.btn.colors"), "11");
   }
 }
@@ -434,7 +442,9 @@ TEST(BossToddler, RandomTapsNeverMakeTheBabyHoldTwoThingsOrARockTwice) {
       int held = 0;
       for (const char* h : holds) held += b.q(std::string("field scene.room ") + h) == "true";
       ASSERT_LE(held, 1) << "after " << path << " at step " << step;
-      if (b.q("frame scene.room.baby") == "1") ASSERT_EQ(held, 0) << "at rest after " << path << " at step " << step;
+      if (b.q("frame scene.room.baby") == "1") {
+        ASSERT_EQ(held, 0) << "at rest after " << path << " at step " << step;
+      }
       int stones[6] = {};
       for (int n = 1; n <= 4; ++n) ++stones[std::stoi(b.q("frame scene.room.game.s" + std::to_string(n) + ".stone"))];
       for (int c = 2; c <= 5; ++c) ASSERT_LE(stones[c], 1) << "a rock in two slots after " << path;
