@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "platform/geometry.h"
@@ -29,7 +30,19 @@ bool number(const std::string& s, double& v) {
   if (s.empty()) return false;
   char* end;
   v = std::strtod(s.c_str(), &end);
-  return *end == 0;
+  return *end == 0 && std::isfinite(v);
+}
+
+// A count of frames or milliseconds: a finite whole number a script could mean (at most a day of play).
+bool count(const std::string& s, double& v) {
+  return number(s, v) && v >= 0 && v <= 24.0 * 3600 * 1000 && v == std::floor(v);
+}
+
+// The rest of a line after an inline comment goes (a '#' at the start or after a blank).
+std::string uncomment(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  return line;
 }
 
 std::string join(const std::vector<std::string>& v) {
@@ -95,15 +108,34 @@ void Sim::frames(int n) {
 }
 
 Clip& Sim::resolve(const std::string& path) {
+  std::string why;
+  return resolve(path, why);
+}
+
+Clip& Sim::resolve(const std::string& path, std::string& why) {
   std::string p = trim(path);
   Clip* c = &engine_->root();
   if (p == "root" || p.empty()) return *c;
-  std::string rest = p;
+  std::string rest = p, walked;
   if (p == "scene" || p.rfind("scene.", 0) == 0) {
     c = engine_->sceneOf ? &engine_->sceneOf() : &Clip::absent();
+    if (!c->alive()) return why = "no clip at " + p + ": no scene is running", Clip::absent();
     rest = p.size() > 5 ? p.substr(6) : "";
+    walked = "scene";
   }
-  return rest.empty() ? *c : c->path(rest);
+  for (size_t i = 0; i < rest.size();) {
+    size_t j = rest.find('.', i);
+    if (j == std::string::npos) j = rest.size();
+    std::string part = rest.substr(i, j - i);
+    Clip* next = part == "parent" ? &c->parent() : part.empty() ? nullptr : &c->child(part);
+    if (!next || !next->alive())
+      return why = "no clip at " + p + ": " + (walked.empty() ? "the root" : walked) + " has no \"" + part + "\"",
+             Clip::absent();
+    c = next;
+    walked += (walked.empty() ? "" : ".") + part;
+    i = j + 1;
+  }
+  return *c;
 }
 
 namespace {
@@ -139,8 +171,9 @@ Mat worldOf(const Clip& c) {
 }  // namespace
 
 bool Sim::tap(const std::string& path, std::string& why) {
-  Clip& c = resolve(path);
-  if (!c.alive()) return why = "no clip at " + path, false;
+  Clip& c = resolve(path, why);
+  if (!c.alive()) return false;
+  if (!engine_->alerts().empty()) return why = "tap " + path + ": swallowed by the prompt", false;
   if (!c.onDisplay()) return why = path + " is not on the display", false;
   for (const Clip* p = &c; p; p = p->parentPtr())
     if (!p->visible()) return why = path + " is hidden", false;
@@ -194,17 +227,55 @@ std::string Sim::query(const std::string& qin, bool& ok) {
     Clip& s = e.sceneOf ? e.sceneOf() : Clip::absent();
     return s.alive() ? s.symbolName() : "none";
   }
-  if (head == "frame") return std::to_string(resolve(arg).alive() ? resolve(arg).currentFrame() : 0);
-  if (head == "label") return resolve(arg).alive() ? resolve(arg).currentLabel() : "none";
-  if (head == "playing") return resolve(arg).isPlaying() ? "true" : "false";
-  if (head == "visible") return resolve(arg).alive() && resolve(arg).visible() ? "true" : "false";
+  // queries on a clip: the path must name one
+  static const std::set<std::string> onClip = {"frame", "label", "playing", "visible", "field", "field?",
+                                               "alpha", "x", "y", "text", "depth"};
+  if (onClip.count(head)) {
+    std::string path = arg, name;
+    if (head == "field" || head == "field?") {
+      auto s2 = arg.rfind(' ');
+      if (s2 == std::string::npos) return ok = false, head + " needs PATH NAME";
+      path = arg.substr(0, s2);
+      name = arg.substr(s2 + 1);
+    }
+    std::string why;
+    Clip& c = resolve(path, why);
+    if (!c.alive()) return ok = false, why;
+    if (head == "frame") return std::to_string(c.currentFrame());
+    if (head == "label") return c.currentLabel();
+    if (head == "playing") return c.isPlaying() ? "true" : "false";
+    if (head == "visible") return c.visible() ? "true" : "false";
+    if (head == "field" || head == "field?") {
+      if (c.fields().count(name)) return c.get(name).text();
+      if (head == "field?") return "none";
+      return ok = false, path + " has no field \"" + name + "\" (field? asks whether it is unset)";
+    }
+    if (head == "alpha") {  // as drawn: its own and every ancestor's
+      double a = 1;
+      for (const Clip* k = &c; k; k = k->parentPtr()) a *= k->alpha();
+      return Value(a).text();
+    }
+    if (head == "x" || head == "y") {
+      float wx, wy;
+      worldOf(c).apply(0, 0, wx, wy);
+      return Value(head == "x" ? wx : wy).text();
+    }
+    if (head == "text") {
+      if (!c.isText()) return ok = false, path + " is not a text field";
+      return c.text();
+    }
+    const Clip& up = c.parent();  // depth: stacking index among its siblings, 0 at the bottom
+    for (int i = 0; i < up.numChildren(); ++i)
+      if (up.children()[i].get() == &c) return std::to_string(i);
+    return ok = false, path + " has no parent";
+  }
   if (head == "exists") return resolve(arg).alive() ? "true" : "false";
-  if (head == "field") {
-    auto s2 = arg.rfind(' ');
-    if (s2 == std::string::npos) return ok = false, "field needs PATH NAME";
-    Clip& c = resolve(arg.substr(0, s2));
-    if (!c.alive()) return "none";
-    return c.get(arg.substr(s2 + 1)).text();
+  if (head == "prompt") {
+    double n;
+    if (!number(arg, n) || n < 1 || n != std::floor(n)) return ok = false, "prompt needs a number from 1";
+    if (n > e.alerts().size()) return ok = false, "prompt " + arg + ": only " + std::to_string(e.alerts().size()) + " open";
+    const Alert& a = e.alerts()[size_t(n) - 1];
+    return a.title + " | " + a.message + " | " + a.button1 + " | " + a.button2;
   }
   if (head == "sounds") return join(e.sound->playing());
   if (head == "started") {  // how many times a sound was started
@@ -240,6 +311,7 @@ bool Sim::eval(const std::string& expr, std::string& actual, bool& ok) {
   std::string x = trim(expr);
   size_t best = std::string::npos;
   std::string op;
+  x += " ";  // "label PATH ==" with nothing after compares with the empty text
   for (const char* o : ops) {
     size_t p = x.find(std::string(" ") + o + " ");
     if (p != std::string::npos && (best == std::string::npos || p < best || (p == best && std::string(o).size() > op.size()))) {
@@ -248,10 +320,11 @@ bool Sim::eval(const std::string& expr, std::string& actual, bool& ok) {
     }
   }
   if (best == std::string::npos) {  // a bare query must read true
-    actual = query(x, ok);
+    actual = query(trim(x), ok);
     return ok && actual == "true";
   }
   std::string lhs = x.substr(0, best), rhs = trim(x.substr(best + op.size() + 2));
+  if (rhs == "\"\"") rhs.clear();  // "" is the empty text (a frame between labels, say)
   actual = query(lhs, ok);
   if (!ok) return false;
   double a, b;
@@ -288,9 +361,7 @@ void Sim::dump(std::ostream& out) {
 }
 
 bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
-  std::string line = trim(raw);
-  auto hash = line.find('#');
-  if (hash == 0) return true;
+  std::string line = trim(uncomment(raw));
   if (line.empty()) return true;
   std::string cmd = line, arg;
   auto sp = line.find(' ');
@@ -300,21 +371,22 @@ bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
   }
   double n;
   if (cmd == "frames") {
-    if (!number(arg, n) || n < 0) return why = "frames needs a count", false;
+    if (!count(arg, n)) return why = "frames needs a whole count", false;
     frames(int(n));
     return true;
   }
   if (cmd == "ms") {
-    if (!number(arg, n) || n < 0) return why = "ms needs a number", false;
+    if (!count(arg, n)) return why = "ms needs a whole number of milliseconds", false;
     double target = engine_->now() + n;
     while (engine_->now() + 1e-6 < target) engine_->tick();
     return true;
   }
   if (cmd == "until") {
     std::string expr = arg;
-    int limit = 20000;
+    int limit = 2000;
     auto w = arg.rfind(" within ");
-    if (w != std::string::npos && number(trim(arg.substr(w + 8)), n)) {
+    if (w != std::string::npos) {
+      if (!count(trim(arg.substr(w + 8)), n) || n > 1e7) return why = "within needs a whole count of frames", false;
       limit = int(n);
       expr = arg.substr(0, w);
     }
@@ -332,8 +404,8 @@ bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
     std::istringstream ss(arg);
     std::string path, where, mode;
     ss >> path >> where >> mode;
-    Clip& c = resolve(path);
-    if (!c.alive()) return why = "no clip at " + path, false;
+    Clip& c = resolve(path, why);
+    if (!c.alive()) return false;
     bool play = mode != "stop";
     if (number(where, n)) play ? c.gotoAndPlay(int(n)) : c.gotoAndStop(int(n));
     else play ? c.gotoAndPlay(where) : c.gotoAndStop(where);
@@ -360,6 +432,7 @@ bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
     if (engine_->alerts().empty()) return why = "no prompt is open", false;
     if (arg != "1" && arg != "2") return why = "dialog 1 | dialog 2", false;
     engine_->pressAlertButton(arg == "1" ? 1 : 2);
+    frames(1);
     return true;
   }
   if (cmd == "ad") {
@@ -369,6 +442,7 @@ bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
       engine_->adverts->close();
     } else if (arg == "fail") engine_->adverts->failNext();
     else return why = "ad close | ad fail", false;
+    frames(1);
     return true;
   }
   if (cmd == "expect") {
@@ -379,8 +453,10 @@ bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
   }
   if (cmd == "print") {
     bool ok;
-    out << query(arg, ok) << "\n";
-    return ok || (why = query(arg, ok), false);
+    std::string v = query(arg, ok);
+    if (!ok) return why = v, false;
+    out << v << "\n";
+    return true;
   }
   if (cmd == "dump") {
     dump(out);
@@ -388,13 +464,19 @@ bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
   }
   if (cmd == "shot") {
     if (arg.empty()) return why = "shot needs a file name", false;
-    if (!shot(arg)) return why = "cannot write " + arg, false;
+    fs::path file = arg;
+    if (file.is_relative()) file = fs::path(o_.outDir.empty() ? scriptDir_ : o_.outDir) / file;
+    if (!shot(file.string())) return why = "cannot write " + file.string(), false;
     return true;
   }
   return why = "unknown command \"" + cmd + "\"", false;
 }
 
 int Sim::run(std::istream& in, const std::string& name, std::ostream& out, std::ostream& err) {
+  // shots go beside the script (or into --out); a script on stdin writes them to the temp folder
+  scriptDir_ = name == "stdin" || (fs::path(name).parent_path().empty() && !fs::exists(name))
+                   ? fs::temp_directory_path().string()
+                   : fs::absolute(fs::path(name)).parent_path().string();
   std::string line;
   int no = 0;
   while (std::getline(in, line)) {

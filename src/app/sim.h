@@ -22,6 +22,7 @@ struct SimOptions {
   Platform os = Platform::Other;
   bool fakeAds = false;
   int shotW = 840, shotH = 530;
+  std::string outDir;               // where a script's relative shot names go; else beside the script
 };
 
 class Sim {
@@ -39,7 +40,8 @@ public:
   bool command(const std::string& line, std::string& why, std::ostream& out);
   std::string query(const std::string& q, bool& ok);
   bool eval(const std::string& expr, std::string& actual, bool& ok);
-  Clip& resolve(const std::string& path);
+  Clip& resolve(const std::string& path);                     // the absent clip when there is none
+  Clip& resolve(const std::string& path, std::string& why);   // ... and why: the first missing name
   bool tap(const std::string& path, std::string& why);
   void frames(int n);
   bool shot(const std::string& file);
@@ -58,6 +60,7 @@ private:
   std::unique_ptr<Renderer> renderer_;
   bool loaded_ = false;
   std::string tmpStore_;
+  std::string scriptDir_;
 };
 
 }  // namespace tt

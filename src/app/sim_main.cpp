@@ -7,7 +7,6 @@
 
 #include "sim.h"
 #ifdef TT_GAME_SIM
-#include "platform/store.h"
 #include "shell/game_shell.h"
 #endif
 
@@ -16,19 +15,16 @@ using namespace tt;
 static int usage() {
   std::cerr << "usage: tinytrek-sim [--script FILE] [--store DIR] [--seed N] [--lang CODE]\n"
                "                    [--os android|ios|other] [--ads none|fake] [--check]\n"
-               "                    [--assets DIR]... [--root SYMBOL] [--progress N]\n";
+               "                    [--assets DIR]... [--root SYMBOL] [--progress N] [--out DIR]\n";
   return 2;
 }
 
 // --progress N: the store holds that progress before the game starts, written the game's own way.
 static bool storeProgress(const std::string& dir, int n) {
 #ifdef TT_GAME_SIM
-  auto so = Store::open(dir, GameShell::kStoreName);
-  if (so) {
-    so->set("levelCompleted", n);
-    if (so->flush()) return true;
-    std::cerr << "--progress: cannot write the store: " << so->lastError() << "\n";
-  }
+  std::string error;
+  if (GameShell::storeProgress(dir, n, &error)) return true;
+  std::cerr << "--progress: cannot write the store: " << error << "\n";
   return false;
 #else
   std::cerr << "--progress: this simulator has no game store\n";
@@ -60,6 +56,7 @@ int main(int argc, char** argv) {
       o.fakeAds = v == "fake";
     } else if (a == "--assets" && next(v)) o.assets.push_back(v);
     else if (a == "--root" && next(v)) o.root = v;
+    else if (a == "--out" && next(v)) o.outDir = v;
     else if (a == "--progress" && next(v)) {
       char* end = nullptr;
       progress = std::strtol(v.c_str(), &end, 10);

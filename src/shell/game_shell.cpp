@@ -1,8 +1,11 @@
 #include "game_shell.h"
 
-#include <cctype>
+#include <unicode/uloc.h>
+#include <unicode/ustring.h>
+
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/assets.h"
 #include "settings.h"
@@ -25,9 +28,26 @@ constexpr Launch kEnding{"Ending", 420, 264, 0};
 
 const char* const kTitles[9] = {"Street", "Garden", "Tunnel", "Sea", "Island", "Cave", "Monster", "Bridge", "Boss"};
 
-std::string upper(std::string s) {
-  for (auto& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
+// Upper case by the device language's own rules ("tr-TR": i becomes İ), through ICU's case mapping.
+// A text ICU cannot map stays as it is.
+std::string upper(const std::string& s, const std::string& lang) {
+  UErrorCode err = U_ZERO_ERROR;
+  std::vector<UChar> in(s.size() + 1), out;
+  int32_t n = 0;
+  u_strFromUTF8(in.data(), int32_t(in.size()), &n, s.data(), int32_t(s.size()), &err);
+  if (U_FAILURE(err)) return s;
+  char locale[64] = "";
+  uloc_forLanguageTag(lang.c_str(), locale, sizeof locale, nullptr, &err);
+  if (U_FAILURE(err)) err = U_ZERO_ERROR, locale[0] = 0;
+  out.resize(size_t(n) * 3 + 1);  // a letter may grow into up to three
+  int32_t m = u_strToUpper(out.data(), int32_t(out.size()), in.data(), n, locale, &err);
+  if (U_FAILURE(err)) return s;
+  std::string r(size_t(m) * 4 + 1, '\0');
+  int32_t bytes = 0;
+  u_strToUTF8(r.data(), int32_t(r.size()), &bytes, out.data(), m, &err);
+  if (U_FAILURE(err)) return s;
+  r.resize(size_t(bytes));
+  return r;
 }
 
 // Progress as read from the store: a whole number 1..9; anything else (absent, 0, damaged) is 1.
@@ -107,6 +127,15 @@ void GameShell::log(const std::string& line) {
   engine().trace(line);
 }
 
+bool GameShell::storeProgress(const std::string& dir, int n, std::string* error) {
+  auto so = Store::open(dir, kStoreName);
+  if (!so) return false;
+  so->set("levelCompleted", n);
+  if (so->flush()) return true;
+  if (error) *error = so->lastError();
+  return false;
+}
+
 int GameShell::levelCompleted() const { return gameSo ? readProgress(gameSo->get("levelCompleted")) : 1; }
 
 Clip& GameShell::button(int k) const { return path("menu.btns.p" + std::to_string(k)); }
@@ -129,7 +158,7 @@ void GameShell::menuSetup() {
   for (int j = 0; j < 9; ++j) levelStrArr[j] = kTitles[j];
   for (int j = 1; j <= 9; ++j) {
     Clip& pol = button(j).child("pol");
-    pol.path("txt._txt").setText(upper(levelStrArr[j - 1]) + "(" + std::to_string(j) + ")");
+    pol.path("txt._txt").setText(upper(levelStrArr[j - 1], engine().app ? engine().app->language() : "") + "(" + std::to_string(j) + ")");
     if (j > levelCompleted()) pol.child("pic1").gotoAndStop(2);
     pol.path("pic1.pic").gotoAndStop(j);
   }

@@ -14,6 +14,8 @@ namespace tt {
 class GameShell : public Clip, public ShellApi {
 public:
   static constexpr const char* kStoreName = "tofli_v1_5";
+  // Writes progress n into the store in folder dir, as a finished level would (the simulator's --progress).
+  static bool storeProgress(const std::string& dir, int n, std::string* error = nullptr);
   static constexpr const char* kLocation = "Default";  // the advert service's default location
 
   GameShell();

@@ -7,21 +7,13 @@
 
 namespace tt {
 
-namespace {
-
-void openLink(Clip& c, const char* url) {
-  if (c.engine().app && *url) c.engine().app->openLink(url);  // no address in this build: nothing
-}
-
-}  // namespace
-
 // The menu: its download button opens our other game's page.
 class ShellMenu : public Clip {
 public:
   ShellMenu() {
     cue(1, [this] { child("download_btn").onPress(this, &ShellMenu::download); });
   }
-  void download() { openLink(*this, settings::kDownloadUrl); }
+  void download() { settings::openLink(*this, settings::kDownloadUrl); }
 };
 
 // The rate button: a language selector that opens this game's review page.
@@ -30,7 +22,7 @@ public:
   ShellRate() : LanguageSelector(2, 3, 1) {
     cue(1, [this] { onPress(this, &ShellRate::rate); });
   }
-  void rate() { openLink(*this, settings::kRateUrl); }
+  void rate() { settings::openLink(*this, settings::kRateUrl); }
 };
 
 // A level button: rests on 1, "over" stops lit on 21, "out" settles on the rest frame 42.

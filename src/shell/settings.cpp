@@ -1,6 +1,8 @@
 // The build settings' values, from the CMake cache (empty in a build that sets none).
 #include "settings.h"
 
+#include "platform/engine.h"
+
 #ifndef TT_ANDROID_APP_ID
 #define TT_ANDROID_APP_ID ""
 #endif
@@ -29,4 +31,10 @@ const char* const kIosAppSignature = TT_IOS_APP_SIGNATURE;
 const char* const kRateUrl = TT_RATE_URL;
 const char* const kDownloadUrl = TT_DOWNLOAD_URL;
 
+}  // namespace tt::settings
+
+namespace tt::settings {
+void openLink(Clip& from, const char* url) {
+  if (from.engine().app && url && *url) from.engine().app->openLink(url);
+}
 }  // namespace tt::settings

@@ -3,6 +3,10 @@
 // (TT_ANDROID_APP_ID and friends) and are empty unless the release build sets them; none is
 // ever written into the sources or the log. The values are compiled into settings.cpp only, so
 // the story's rate button reads the same address as the menu's.
+namespace tt {
+class Clip;
+}
+
 namespace tt::settings {
 
 extern const char* const kAndroidAppId;
@@ -11,5 +15,8 @@ extern const char* const kIosAppId;
 extern const char* const kIosAppSignature;
 extern const char* const kRateUrl;      // this game's review page
 extern const char* const kDownloadUrl;  // our other game's store page
+
+// Opens a store page from a button; a build without that address opens nothing.
+void openLink(Clip& from, const char* url);
 
 }  // namespace tt::settings

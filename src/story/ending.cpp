@@ -22,8 +22,7 @@ public:
     });
   }
   void rate() {
-    // no store on the device: the platform simply opens nothing
-    if (engine().app) engine().app->openLink(settings::kRateUrl);
+    settings::openLink(*this, settings::kRateUrl);  // the menu's rule: no address, nothing opens
   }
 };
 TT_CLIP(RateClip, "story_rate", {}, {"baby", "s", "rate_btn"}, 399);

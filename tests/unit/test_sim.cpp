@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/sim.h"
 
 using namespace tt;
@@ -45,6 +47,23 @@ TEST(Sim, AFailingLineReportsTheLineTheExpressionAndTheActualValue) {
       {"# comment\n\ntap anim.nothing\n", "t.tts:3: tap anim.nothing\n  no clip at anim.nothing"},
       {"bogus 1\n", "unknown command \"bogus\""},
       {"expect nosuchquery\n", "unknown query"},
+      // a misspelt path or field fails the line with the first missing name, never reads false
+      {"expect frame anim.kidd == 1\n", "no clip at anim.kidd: anim has no \"kidd\""},
+      {"expect visible nothing.at.all\n", "no clip at nothing.at.all: the root has no \"nothing\""},
+      {"expect playing anim.parent.anim.x == false\n", "anim.parent.anim has no \"x\""},
+      {"tap btn.nope\n", "btn has no \"nope\""},
+      {"expect field anim flag == false\n", "anim has no field \"flag\""},
+      {"expect label anim.kid ==\n", "anim has no \"kid\""},
+      {"expect text anim == x\n", "anim is not a text field"},
+      // counts must be whole and finite
+      {"frames 1e20\n", "frames needs a whole count"},
+      {"frames nan\n", "frames needs a whole count"},
+      {"ms inf\n", "ms needs a whole number"},
+      {"until frame anim == 2 within -1\n", "within needs a whole count"},
+      {"expect frame anim == nan\n", "expect frame anim == nan: actual 1"},
+      // until without within waits 2000 frames
+      {"until frame anim == 99\n", "still 1 after 2000 frames"},
+      {"expect prompt 1 == x\n", "only 0 open"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -93,4 +112,79 @@ TEST(Sim, TheSameSeedAndScriptGiveTheSameFramesLogAndPicture) {
   EXPECT_EQ(outs[0], outs[1]);
   EXPECT_FALSE(pngs[0].empty());
   EXPECT_EQ(pngs[0], pngs[1]);
+}
+
+TEST(Sim, QueriesReadWhatIsDrawnAndCommentsAndUnsetFieldsAreExplicit) {
+  Sim sim(fixture());
+  ASSERT_TRUE(sim.start());
+  std::string out, err;
+  int rc = runScript(sim,
+                     "expect x anim == 300   # the anim's origin on the stage\n"
+                     "expect y anim == 300\n"
+                     "expect alpha anim == 1\n"
+                     "expect depth btn > 1   # above the background and the anim\n"
+                     "expect field? anim flag == none\n"
+                     "expect label anim == idle\n"
+                     "tap btn\n"
+                     "expect label anim == go\n"
+                     "frames 1\n"
+                     "expect label anim == \"\"\n"
+                     "expect label anim ==\n"
+                     "expect x anim.kid == 300\n"
+                     "expect y anim.kid == 230\n",
+                     out, err);
+  EXPECT_EQ(rc, 0) << err;
+  sim.resolve("anim").setAlpha(0.5f);
+  sim.resolve("anim").set("flag", false);
+  rc = runScript(sim, "expect alpha anim.kid == 0.5\nexpect field anim flag == false\nexpect field? anim flag == false\n", out, err);
+  EXPECT_EQ(rc, 0) << err;
+}
+
+TEST(Sim, ATapUnderAnOpenPromptIsSwallowedAndEveryInputRunsOneFrame) {
+  Sim sim(fixture());
+  ASSERT_TRUE(sim.start());
+  std::string out, err;
+  ASSERT_EQ(runScript(sim, "frames 3\n", out, err), 0);
+  double t = sim.engine().now();
+  for (const char* line : {"tap btn\n", "press 10 10\n", "move 20 20\n", "release 20 20\n", "key other\n"}) {
+    SCOPED_TRACE(line);
+    ASSERT_EQ(runScript(sim, line, out, err), 0) << err;
+    EXPECT_NEAR(sim.engine().now() - t, 1000.0 / 24, 0.01);
+    t = sim.engine().now();
+  }
+  sim.engine().showAlert({"Leave?", "Really?", "go on", "exit", {}, {}});
+  EXPECT_EQ(runScript(sim, "expect prompt 1 == Leave? | Really? | go on | exit\n", out, err), 0) << err;
+  EXPECT_EQ(runScript(sim, "tap btn\n", out, err), 1);
+  EXPECT_NE(err.find("swallowed by the prompt"), std::string::npos) << err;
+  t = sim.engine().now();
+  EXPECT_EQ(runScript(sim, "dialog 1\n", out, err), 0) << err;
+  EXPECT_NEAR(sim.engine().now() - t, 1000.0 / 24, 0.01);
+  EXPECT_EQ(runScript(sim, "tap btn\n", out, err), 0) << err;
+}
+
+TEST(Sim, ShotsGoBesideTheScriptOrIntoTheOutFolder) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("tt-sim-shots-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "out");
+  {
+    std::ofstream(dir / "s.tts") << "shot here.png\n";
+    Sim sim(fixture());
+    ASSERT_TRUE(sim.start());
+    std::ifstream in(dir / "s.tts");
+    std::ostringstream o, e;
+    EXPECT_EQ(sim.run(in, (dir / "s.tts").string(), o, e), 0) << e.str();
+    EXPECT_TRUE(fs::exists(dir / "here.png"));
+  }
+  {
+    SimOptions opt = fixture();
+    opt.outDir = (dir / "out").string();
+    Sim sim(opt);
+    ASSERT_TRUE(sim.start());
+    std::ifstream in(dir / "s.tts");
+    std::ostringstream o, e;
+    EXPECT_EQ(sim.run(in, (dir / "s.tts").string(), o, e), 0) << e.str();
+    EXPECT_TRUE(fs::exists(dir / "out" / "here.png"));
+  }
+  fs::remove_all(dir);
 }

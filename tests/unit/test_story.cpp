@@ -182,9 +182,12 @@ TEST(StoryEnding, RateButtonOpensTheReviewPageOnlyFrom399) {
   EXPECT_EQ(st.at("story.rate").currentFrame(), 399);
   EXPECT_TRUE(st.tap("story.rate.rate_btn"));
   EXPECT_TRUE(st.tap("story.rate.rate_btn"));
-  ASSERT_EQ(st.links().size(), 2u) << "every tap opens it again";
-  // the same address as the menu's rate button, whatever the build sets
-  EXPECT_EQ(st.links()[0], settings::kRateUrl);
+  if (!*settings::kRateUrl) {
+    EXPECT_TRUE(st.links().empty()) << "a build without the address opens nothing, as the menu's button";
+  } else {
+    ASSERT_EQ(st.links().size(), 2u) << "every tap opens it again";
+    EXPECT_EQ(st.links()[0], settings::kRateUrl) << "the same address as the menu's rate button";
+  }
   EXPECT_TRUE(st.shell->calls.empty());
 }
 

@@ -23,6 +23,20 @@ def thin(keys):
 
 DEF = {'x': 0, 'y': 0, 'sx': 1, 'sy': 1, 'r': 0, 'a': 1}
 
+def explicit(keys):
+    """The loader carries a missing value on from the key before; our tables mean the default. Write the
+    default out wherever the two would differ (a fade to alpha 1 after a key at 0, say)."""
+    if not keys: return keys
+    out, prev = [], dict(DEF)
+    for k in keys:
+        k = dict(k)
+        for a in DEF:
+            if a not in k and not (a in ('sx', 'sy') and 's' in k) and prev[a] != DEF[a]: k[a] = DEF[a]
+        for a in DEF:
+            prev[a] = k.get(a, k.get('s', DEF[a]) if a in ('sx', 'sy') else DEF[a])
+        out.append(k)
+    return out
+
 def key(f, x=0, y=0, sx=1, sy=1, r=0, a=1):
     k = {'f': f, 'x': round(x, 1), 'y': round(y, 1)}
     if abs(sx - 1) > 1e-4: k['sx'] = round(sx, 3)

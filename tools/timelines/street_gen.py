@@ -9,13 +9,13 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else __import__('os').path.join(__import
 def art(name, a=1, to=None, keys=None, frm=1):
     s = {'from': frm, 'art': name}
     if to: s['to'] = to
-    if keys: s['keys'] = keys
+    if keys: s['keys'] = explicit(keys)
     return s
 
 def clip(sym, frm, to, child=None, keys=None):
     s = {'from': frm, 'to': to, 'symbol': sym}
     if child: s['child'] = child
-    if keys: s['keys'] = keys
+    if keys: s['keys'] = explicit(keys)
     return s
 
 # ---------------------------------------------------------------- common baby rig

@@ -126,7 +126,9 @@ public:
       showColour(child("tapuz"), level());
     });
     cue(864, [this] {
-      level().child("ramzor").gotoAndPlay("hit");
+      // once red for the cars (from "redOrange" on) the light takes no more oranges
+      Clip& light = level().child("ramzor");
+      if (light.currentFrame() < light.labelFrame("redOrange")) light.gotoAndPlay("hit");
       stage().child("agala").gotoAndStop(1);  // a new orange on the cart
     });
     cue(870, [this] {

@@ -90,6 +90,10 @@ public:
       if (!won()) child("but").show();
       gotoAndPlay(1);
     });
+    // "conf": the bee may find him stepping back, past the cue that shows his button again
+    cue(179, [this] {
+      if (!won()) child("but").show();
+    });
     cue(295, [this] {  // end of "mad" and "conf"
       if (won()) child("but").hide();
       else gotoAndPlay(1);
