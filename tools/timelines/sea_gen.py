@@ -14,15 +14,15 @@ SYM = {}
 
 # ------------------------------------------------------------------ where things are (stage units)
 MX, LX, RX = 400, 105, 790          # the baby in the middle, on the left, on the right
-CLAM = (492, 492)
+CLAM = (482, 492)
 LBOTTLE = (205, 478)                # the bottle lying on the left part
 STAR1, STAR2 = (168, 262), (292, 332)
 ON1, ON2 = (STAR1[0], STAR1[1] - 14), (STAR2[0], STAR2[1] - 14)   # the baby's feet on a star
-CORAL = (668, 462)
-CRAB_L, CRAB_R = (606, 470), (736, 470)
-RBOTTLE = (668, 470)                # the bottle set down in place of the coral, its neck to the right
-NECK = (722, 462)
-STICK = (690, 510)
+CORAL = (646, 462)
+CRAB_L, CRAB_R = (584, 470), (712, 470)
+RBOTTLE = (646, 470)                # the bottle set down in place of the coral, its neck to the right
+NECK = (700, 462)
+STICK = (672, 512)
 WHALE = (655, 122)
 AIR_R, AIR_M = (700, 380), (640, 360)   # in the air between the middle and the right part
 
@@ -78,10 +78,10 @@ b.stand(1, MX)
 # "no" 2..29
 b.stand(2, MX); b.shake(4, 24); b.stand(29, MX)
 # "takepnin" 30..87: to the clam, the pearl into the hand as the clam closes (69), back
-b.stand(30, MX); b.walk(31, 42, MX, 452)
-b.k(43, x=452, d=1, c=0, aR=None, hr=0).k(52, c=0.75, aR=-70, hr=8).k(62, c=0.75, aR=-78, hr=8).k(66, c=0.75, aR=-70)
+b.stand(30, MX); b.walk(31, 42, MX, 444)
+b.k(43, x=444, d=1, c=0, aR=None, hr=0).k(52, c=0.75, aR=-70, hr=8).k(62, c=0.75, aR=-78, hr=8).k(66, c=0.75, aR=-70)
 b.k(69, c=0.3, aR=-40, hr=0).k(71, c=0, aR=HOLD)
-b.walk(72, 84, 452, MX, aR=HOLD)
+b.walk(72, 84, 444, MX, aR=HOLD)
 b.stand(86, MX, aR=-125, hr=-6); b.stand(87, MX, aR=-125, hr=-6)
 b.snd(62, 'common/pickup'); b.snd(72, 'sea/sparkle'); b.snd(86, 'common/giggle')
 # "standwithpnin" 88..147: drawn by the second resting figure
@@ -150,7 +150,7 @@ pearl_b = [art('sea/pearl', 69, 87, B.keys(69, 87, B.hand('R', dy=-8))),
            art('sea/pearl', 148, 171, B.keys(148, 171, B.hand('R', dy=-8))),
            art('sea/pearl', 172, 193, B.keys(172, 193, lambda f: (*arc(172, 186, B.hand('R', dy=-8)(171), (150, 448), 80)(f)[:4], 0) if f <= 186 else (150, 448, lerp(1, 0.2, (f - 186) / 7), lerp(1, 0.2, (f - 186) / 7), 0))),
            art('sea/pearl', 195, 210, B.keys(195, 210, B.hand('R', dy=-8))),
-           art('sea/pearl', 211, 237, B.keys(211, 237, lambda f: arc(211, 224, B.hand('R', dy=-8)(210), (228, 452), 70)(f) if f <= 224 else arc(224, 237, (228, 452), (262, 478), 24)(f))),
+           art('sea/pearl', 211, 237, B.keys(211, 237, lambda f: arc(211, 224, B.hand('R', dy=-8)(210), (228, 444), 70)(f) if f <= 224 else arc(224, 237, (228, 444), (262, 478), 24)(f))),
            art('sea/pearl', 240, 275, B.keys(240, 275, B.hand('R', dy=-8))),
            art('sea/pearl', 286, 324, B.keys(286, 324, B.hand('R', dy=-8)))]
 bott_b = [clip('sea_bott', 539, 661, 'bott', B.keys(539, 661, B.hand('R', dy=-6, r=-90, sc=0.62))),
@@ -168,7 +168,7 @@ def breath_keys():
             ks.append(key(f, MX, 380, a=0)); continue
         x, y, sx, sy, r = B.PC[f]['head']
         if f == 1 or 88 <= f <= 147: x, y = MX, Y - 95 * S
-        ks.append(key(f, x + 10 * S, y - 20 * S))
+        ks.append(key(f, x + 36 * S, y - 16 * S))
     return finish(ks)
 
 
@@ -568,7 +568,7 @@ SYM['sea_livyatan'] = {'doc': 'The whale: rests far off (1), "dontshow" swims of
                        'frames': WN, 'labels': {'dontshow': 2, 'show': 54},
                        'sounds': {'2': 'sea/whale_shy', '54': 'sea/whale', '110': 'sea/spout', '124': 'common/chime'},
                        'layers': [[clip('sea_whale_body', 1, WN, None, finish([whale_key(f) for f in range(1, WN + 1)]))],
-                                  [art('sea/spout', 108, 146, [key(108, -130, -20, 0.2, 0.2), key(118, -120, -90, 1, 1), key(146, -110, -110, 1.1, 1.1, 0, 0.6)])],
+                                  [art('sea/spout', 108, 146, [key(108, -213, -4, 0.2, 0.2), key(118, -213, -44, 1, 1), key(146, -205, -70, 1.1, 1.1, 0, 0.6)])],
                                   [clip('sea_btn_whale', 1, 53, 'btn')]]}
 
 # ------------------------------------------------------------------ the intro: an octopus brings the stick
@@ -593,7 +593,7 @@ def octo_hand(f):
     elif 200 <= f <= 250 or 440 <= f <= 490: r = -10                          # points down at the crab, the clam
     elif 330 <= f <= 380: r = 60                                              # points at the bottle
     else: r = -40 + 10 * math.sin(2 * math.pi * f / 30)
-    return x + 40, y - 6, r
+    return x + 50, y - 30, r
 def tent(i):
     def fn(f):
         x, y = octo_pos(f)
@@ -614,12 +614,19 @@ SYM['sea_intro'] = {'doc': 'The intro: the octopus comes to say hello, shows the
                     'layers': intro_layers}
 
 # ------------------------------------------------------------------ the closing and its finisher
-SYM['sea_closing'] = {'doc': 'The closing: hearts and bubbles rise round the whale and the baby.', 'frames': 39,
+def rise(f, f0, x0, y0, dx, h, s0, s1):
+    t = ((f - f0) % 39) / 39
+    return key(f, x0 + dx * math.sin(2 * math.pi * t), y0 - h * t, lerp(s0, s1, t), lerp(s0, s1, t), 0,
+               1 if t < 0.7 else lerp(1, 0, (t - 0.7) / 0.3))
+RISERS = [('common/baby_heart', 0, 560, 300, 14, 200, 0.4, 1.2), ('common/baby_heart', 13, 660, 320, -12, 220, 0.4, 1.3),
+          ('common/baby_heart', 26, 760, 400, 10, 240, 0.4, 1.1), ('common/baby_heart', 7, 470, 330, -10, 180, 0.3, 1.0),
+          ('common/baby_heart', 20, 800, 330, 12, 200, 0.3, 1.0), ('sea/bubble', 4, 430, 470, 8, 300, 0.6, 2),
+          ('sea/bubble', 17, 590, 480, -8, 320, 0.6, 1.8), ('sea/bubble', 30, 700, 470, 8, 280, 0.6, 2.2),
+          ('sea/bubble', 10, 360, 300, -6, 200, 0.5, 1.5), ('sea/bubble', 24, 520, 250, 6, 200, 0.5, 1.6)]
+SYM['sea_closing'] = {'doc': 'The closing: hearts and bubbles rise round the whale and the baby (it loops).', 'frames': 39,
                       'sounds': {'1': 'sea/tada'},
-                      'layers': [[art('common/baby_heart', 1, 39, [key(1, x0, 420, 0.4, 0.4), key(39, x0 + dx, 150, 1.3, 1.3, 0, 0)])]
-                                 for x0, dx in [(520, -30), (600, 20), (700, -10), (770, 30), (460, 10)]] +
-                                [[art('sea/bubble', 1, 39, [key(1, x0, 460, 0.6, 0.6), key(39, x0 - 10, 80, 2, 2, 0, 0)])]
-                                 for x0 in (430, 560, 650, 740, 820)]}
+                      'layers': [[art(pic, 1, 39, finish([rise(f, 1 - f0, x0, y0, dx, h, s0, s1) for f in range(1, 40)]))]
+                                 for pic, f0, x0, y0, dx, h, s0, s1 in RISERS]}
 SYM['sea_cover'] = {'frames': 1, 'layers': [[art('sea/cover')]]}
 SYM['sea_finisher'] = {'doc': 'Running finisher: the deep water closes over the scene (30..62); 62 hands back to the shell.',
                        'frames': 62,
