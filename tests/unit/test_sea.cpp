@@ -6,6 +6,7 @@
 
 #include "app/sim.h"
 #include "platform/store.h"
+#include "levels/sea/sea.h"
 #include "shell/game_shell.h"
 
 TEST(Sea, TheSolutionFinishesTheLevelWithEverySeed) {
@@ -29,4 +30,221 @@ TEST(Sea, TheSolutionFinishesTheLevelWithEverySeed) {
     std::ostringstream out, err;
     EXPECT_EQ(sim.run(lines, "sea_solution.tts", out, err), 0) << err.str();
   }
+}
+
+namespace {
+
+// Into the sea through the menu, the intro over and the lock free.
+std::unique_ptr<tt::Sim> enterSea(uint32_t seed = 1) {
+  tt::SimOptions o;
+  o.seed = seed;
+  auto sim = std::make_unique<tt::Sim>(o);
+  if (!sim->loaded()) return nullptr;
+  auto store = tt::Store::open(sim->options().store, tt::GameShell::kStoreName);
+  if (!store) return nullptr;
+  store->set("levelCompleted", 4);
+  if (!store->flush() || !sim->start()) return nullptr;
+  std::istringstream in(
+      "until exists dark2 == false within 400\ntap menu.btns.p4.pol\nframes 30\ntap menu.btns.p4.pol\nframes 2\n"
+      "until field scene endintro == true within 700\nexpect field root acting == false\n");
+  std::ostringstream out, err;
+  if (sim->run(in, "enter", out, err) != 0) return nullptr;
+  return sim;
+}
+
+// What the baby holds and where it stands, for one tap.
+struct State {
+  const char* pos = "middle";
+  bool pnin = false, bott = false, makel = false, crabIn = false, allDone = false, crabLeft = true;
+};
+State M() { return {}; }
+State Rt() { State s; s.pos = "right"; return s; }
+State Lf() { State s; s.pos = "left"; return s; }
+State with(State s, bool State::*f) { s.*f = true; return s; }
+State crabRight(State s) { s.crabLeft = false; return s; }
+
+using Tap = void (*)(tt::Clip&);
+struct Row {
+  const char* what;   // which button
+  Tap tap;
+  const char* on;     // the clip whose handler it is
+  State state;
+  const char* clip;   // where a sequence should start ("" for none)
+  const char* label;
+};
+
+// Every clip back at rest, then the state set.
+void setUp(tt::Sim& sim, const State& s) {
+  for (const char* p : {"scene.baby", "scene.leftside", "scene.rightside", "scene.livyatan", "scene.baby.tzdaf",
+                        "scene.rightside.trrowpnin", "scene.leftside.stars.star1", "scene.leftside.stars.star2"})
+    sim.resolve(p).gotoAndStop(1);
+  sim.frames(1);
+  tt::Clip& lv = sim.resolve("scene");
+  lv.set("babyposition", s.pos);
+  lv.set("pnininhand", s.pnin);
+  lv.set("bottinhand", s.bott);
+  lv.set("makelinhand", s.makel);
+  lv.set("crabinbott", s.crabIn);
+  lv.set("alldone", s.allDone);
+  sim.resolve("scene.rightside").set("crabOnLeftSide", s.crabLeft);
+  sim.resolve("root").set("acting", false);
+}
+
+}  // namespace
+
+// The handler table, cell by cell: each tap starts the sequence its row gives for where the baby
+// stands and what it holds, on the clip that draws the baby there; where several things are held the
+// last start wins.
+TEST(Sea, EveryTapStartsWhatTheHandlerTableSays) {
+  using S = State;
+  const Row rows[] = {
+      // the baby's big button
+      {"btnbig", sea::tapBtnbig, "scene.baby", with(M(), &S::pnin), "scene.baby", "nopnin"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", with(M(), &S::bott), "scene.baby", "nobott"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", M(), "scene.baby", "no"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", with(Rt(), &S::allDone), "scene.rightside", "nobottkashur"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", with(with(Rt(), &S::allDone), &S::makel), "scene.rightside", "nomakel"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", with(Rt(), &S::makel), "scene.rightside", "nomakel"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", with(with(Rt(), &S::bott), &S::crabIn), "scene.rightside", "dropbottback"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", with(Rt(), &S::bott), "scene.rightside", "jump2middelbott"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", Rt(), "scene.rightside", "jump2middel"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", with(Lf(), &S::bott), "scene.leftside", "backwithbott"},
+      {"btnbig", sea::tapBtnbig, "scene.baby", Lf(), "scene.leftside", "jump2middel"},
+      // the clam: with a pearl in the hand it stays shut, wherever the baby is
+      {"clam", sea::tapClam, "scene.baby.tzdaf", with(M(), &S::pnin), "scene.baby", "nopnin"},
+      {"clam", sea::tapClam, "scene.baby.tzdaf", with(Rt(), &S::pnin), "scene.baby", "nopnin"},
+      // the pearl
+      {"pearl", sea::tapPearl, "scene.baby.tzdaf", with(M(), &S::bott), "scene.baby", "trrowbott"},
+      {"pearl", sea::tapPearl, "scene.baby.tzdaf", M(), "scene.baby", "takepnin"},
+      {"pearl", sea::tapPearl, "scene.baby.tzdaf", with(Rt(), &S::allDone), "scene.rightside", "nobottkashur"},
+      {"pearl", sea::tapPearl, "scene.baby.tzdaf", with(Rt(), &S::makel), "scene.rightside", "nomakel"},
+      {"pearl", sea::tapPearl, "scene.baby.tzdaf", with(Rt(), &S::bott), "scene.rightside", "nobott"},
+      {"pearl", sea::tapPearl, "scene.baby.tzdaf", Rt(), "scene.rightside", "no"},
+      {"pearl", sea::tapPearl, "scene.baby.tzdaf", with(Lf(), &S::bott), "scene.leftside", "bottno"},
+      {"pearl", sea::tapPearl, "scene.baby.tzdaf", Lf(), "scene.leftside", "no"},
+      // the stick (it does not ask whether the bottle is closed)
+      {"stick", sea::tapStick, "scene.stick", with(M(), &S::bott), "scene.baby", "nobott"},
+      {"stick", sea::tapStick, "scene.stick", with(M(), &S::pnin), "scene.baby", "nopnin"},
+      {"stick", sea::tapStick, "scene.stick", M(), "scene.baby", "no"},
+      {"stick", sea::tapStick, "scene.stick", with(with(Rt(), &S::bott), &S::crabIn), "scene.rightside", "withbotttakemakel"},
+      {"stick", sea::tapStick, "scene.stick", with(Rt(), &S::bott), "scene.rightside", "nobott"},
+      {"stick", sea::tapStick, "scene.stick", Rt(), "scene.rightside", "getmakel"},
+      {"stick", sea::tapStick, "scene.stick", with(Rt(), &S::allDone), "scene.rightside", "getmakel"},
+      {"stick", sea::tapStick, "scene.stick", with(Lf(), &S::bott), "scene.leftside", "trygetmakelbott"},
+      {"stick", sea::tapStick, "scene.stick", Lf(), "scene.leftside", "trygetmakel"},
+      // the left part
+      {"left", sea::tapLeftBtn, "scene.leftside", with(M(), &S::bott), "scene.baby", "trrowbott"},
+      {"left", sea::tapLeftBtn, "scene.leftside", with(M(), &S::pnin), "scene.baby", "trrowpninleft"},
+      {"left", sea::tapLeftBtn, "scene.leftside", M(), "scene.baby", "no"},
+      {"left", sea::tapLeftBtn, "scene.leftside", with(Rt(), &S::bott), "scene.rightside", "nobott"},
+      {"left", sea::tapLeftBtn, "scene.leftside", with(Rt(), &S::makel), "scene.rightside", "nomakel"},
+      {"left", sea::tapLeftBtn, "scene.leftside", with(Rt(), &S::allDone), "scene.rightside", "nobottkashur"},
+      {"left", sea::tapLeftBtn, "scene.leftside", Rt(), "scene.rightside", "no"},
+      {"left", sea::tapLeftBtn, "scene.leftside", Lf(), "", ""},
+      {"left", sea::tapLeftBtn, "scene.leftside", with(Lf(), &S::bott), "", ""},
+      // the left part while the stars are out
+      {"stars", sea::tapLeftBtn2, "scene.leftside", with(M(), &S::pnin), "scene.baby", "nopnin"},
+      {"stars", sea::tapLeftBtn2, "scene.leftside", M(), "scene.baby", "jump2left"},
+      {"stars", sea::tapLeftBtn2, "scene.leftside", with(Rt(), &S::bott), "scene.rightside", "nobott"},
+      {"stars", sea::tapLeftBtn2, "scene.leftside", with(Rt(), &S::makel), "scene.rightside", "nomakel"},
+      {"stars", sea::tapLeftBtn2, "scene.leftside", Rt(), "scene.rightside", "no"},
+      {"stars", sea::tapLeftBtn2, "scene.leftside", with(Lf(), &S::bott), "scene.leftside", "bottno"},
+      {"stars", sea::tapLeftBtn2, "scene.leftside", Lf(), "scene.leftside", "no"},
+      // the bottle lying on the left
+      {"left bottle", sea::tapLeftBottle, "scene.leftside.bottbasic", with(M(), &S::pnin), "scene.baby", "trrowpninbott"},
+      {"left bottle", sea::tapLeftBottle, "scene.leftside.bottbasic", M(), "scene.baby", "trygetleft"},
+      {"left bottle", sea::tapLeftBottle, "scene.leftside.bottbasic", with(Rt(), &S::makel), "scene.rightside", "nomakel"},
+      {"left bottle", sea::tapLeftBottle, "scene.leftside.bottbasic", Rt(), "scene.rightside", "trytakebacbuk"},
+      {"left bottle", sea::tapLeftBottle, "scene.leftside.bottbasic", Lf(), "scene.leftside", "takebott"},
+      // the right part
+      {"right", sea::tapRightBtn, "scene.rightside", with(M(), &S::bott), "scene.baby", "jumprightwithbott"},
+      {"right", sea::tapRightBtn, "scene.rightside", with(M(), &S::pnin), "scene.baby", "nopnin"},
+      {"right", sea::tapRightBtn, "scene.rightside", M(), "scene.baby", "jump2right"},
+      {"right", sea::tapRightBtn, "scene.rightside", with(Rt(), &S::allDone), "scene.rightside", "nobottkashur"},
+      {"right", sea::tapRightBtn, "scene.rightside", with(Rt(), &S::makel), "scene.rightside", "nomakel"},
+      {"right", sea::tapRightBtn, "scene.rightside", with(Rt(), &S::bott), "scene.rightside", "nobott"},
+      {"right", sea::tapRightBtn, "scene.rightside", Rt(), "scene.rightside", "no"},
+      {"right", sea::tapRightBtn, "scene.rightside", with(Lf(), &S::bott), "scene.leftside", "bottno"},
+      {"right", sea::tapRightBtn, "scene.rightside", Lf(), "scene.leftside", "no"},
+      // the right end of the coral
+      {"right end", sea::tapRightBtn2, "scene.rightside", with(M(), &S::bott), "scene.baby", "trygetbott"},
+      {"right end", sea::tapRightBtn2, "scene.rightside", with(M(), &S::pnin), "scene.baby", "trrowpnin"},
+      {"right end", sea::tapRightBtn2, "scene.rightside", M(), "scene.baby", "trygetright"},
+      {"right end", sea::tapRightBtn2, "scene.rightside", with(Rt(), &S::bott), "scene.rightside", "try2getbott"},
+      {"right end", sea::tapRightBtn2, "scene.rightside", with(Rt(), &S::makel), "scene.rightside", "nomakel"},
+      {"right end", sea::tapRightBtn2, "scene.rightside", with(Rt(), &S::allDone), "scene.rightside", "nobottkashur"},
+      {"right end", sea::tapRightBtn2, "scene.rightside", Rt(), "scene.rightside", "try2get"},
+      {"right end", sea::tapRightBtn2, "scene.rightside", with(Lf(), &S::bott), "scene.leftside", "bottno"},
+      {"right end", sea::tapRightBtn2, "scene.rightside", Lf(), "scene.leftside", "trygetright"},
+      // the crab
+      {"crab", sea::tapCrab, "scene.rightside", with(M(), &S::bott), "scene.baby", "trygetbott"},
+      {"crab", sea::tapCrab, "scene.rightside", with(M(), &S::pnin), "scene.baby", "trrowpnin"},
+      {"crab", sea::tapCrab, "scene.rightside", M(), "scene.baby", "trygetright"},
+      {"crab", sea::tapCrab, "scene.rightside", with(Rt(), &S::makel), "scene.rightside", "makelcrab"},
+      {"crab", sea::tapCrab, "scene.rightside", crabRight(with(Rt(), &S::bott)), "scene.rightside", "change"},
+      {"crab", sea::tapCrab, "scene.rightside", with(Rt(), &S::bott), "scene.rightside", "changewithcrab"},
+      {"crab", sea::tapCrab, "scene.rightside", crabRight(Rt()), "scene.rightside", "touchShell"},
+      {"crab", sea::tapCrab, "scene.rightside", Rt(), "scene.rightside", "touchShellCrab"},
+      {"crab", sea::tapCrab, "scene.rightside", with(Lf(), &S::bott), "scene.leftside", "bottno"},
+      {"crab", sea::tapCrab, "scene.rightside", Lf(), "scene.leftside", "trygetright"},
+      // the bottle set down on the right
+      {"bottle", sea::tapBottle, "scene.rightside", with(M(), &S::pnin), "scene.baby", "trrowpnin"},
+      {"bottle", sea::tapBottle, "scene.rightside", M(), "scene.baby", "trygetright"},
+      {"bottle", sea::tapBottle, "scene.rightside", with(Rt(), &S::makel), "scene.rightside", "makelcrab"},
+      {"bottle", sea::tapBottle, "scene.rightside", with(with(Rt(), &S::makel), &S::crabIn), "scene.rightside", "finishim"},
+      {"bottle", sea::tapBottle, "scene.rightside", with(Rt(), &S::crabIn), "scene.rightside", "takebott"},
+      {"bottle", sea::tapBottle, "scene.rightside", Rt(), "scene.rightside", "no"},
+      {"bottle", sea::tapBottle, "scene.rightside", Lf(), "scene.leftside", "trygetright"},
+      // the whale
+      {"whale", sea::tapWhale, "scene.livyatan", with(Rt(), &S::allDone), "scene.rightside", "endingstory"},
+      {"whale", sea::tapWhale, "scene.livyatan", Rt(), "scene.livyatan", "dontshow"},
+      {"whale", sea::tapWhale, "scene.livyatan", M(), "scene.livyatan", "dontshow"},
+  };
+  auto sim = enterSea();
+  ASSERT_TRUE(sim);
+  for (const Row& r : rows) {
+    const State& s = r.state;
+    SCOPED_TRACE(std::string(r.what) + " with the baby " + s.pos + (s.pnin ? ", a pearl" : "") +
+                 (s.bott ? ", the bottle" : "") + (s.makel ? ", the stick" : "") + (s.crabIn ? ", the crab in" : "") +
+                 (s.allDone ? ", all done" : "") + (s.crabLeft ? "" : ", the crab at the right end"));
+    setUp(*sim, s);
+    r.tap(sim->resolve(r.on));
+    if (!*r.clip) {
+      for (const char* p : {"scene.baby", "scene.leftside", "scene.rightside"}) EXPECT_EQ(sim->resolve(p).currentFrame(), 1) << p;
+      EXPECT_FALSE(sim->resolve("root").get("acting").truthy()) << "the lock stays free";
+      continue;
+    }
+    EXPECT_EQ(sim->resolve(r.clip).currentLabel(), r.label) << r.clip;
+    bool noLock = std::string(r.what) == "whale";
+    EXPECT_EQ(sim->resolve("root").get("acting").truthy(), !noLock) << "the lock";
+  }
+  EXPECT_TRUE(sim->engine().contentErrors().empty()) << sim->engine().contentErrors().front();
+}
+
+// While the lock is held every tap but the whale's is dropped, whatever the baby holds.
+TEST(Sea, TapsWhileTheLockIsHeldAreDroppedButTheWhaleAnswers) {
+  auto sim = enterSea();
+  ASSERT_TRUE(sim);
+  const std::pair<Tap, const char*> taps[] = {
+      {sea::tapBtnbig, "scene.baby"},       {sea::tapClam, "scene.baby.tzdaf"},  {sea::tapPearl, "scene.baby.tzdaf"},
+      {sea::tapStick, "scene.stick"},       {sea::tapLeftBtn, "scene.leftside"}, {sea::tapLeftBtn2, "scene.leftside"},
+      {sea::tapLeftBottle, "scene.leftside.bottbasic"}, {sea::tapRightBtn, "scene.rightside"},
+      {sea::tapRightBtn2, "scene.rightside"}, {sea::tapCrab, "scene.rightside"}, {sea::tapBottle, "scene.rightside"}};
+  for (State s : {M(), with(M(), &State::pnin), with(Rt(), &State::bott), with(Rt(), &State::makel), Lf()}) {
+    for (auto& [tap, on] : taps) {
+      SCOPED_TRACE(std::string(on) + " with the baby " + s.pos);
+      setUp(*sim, s);
+      sim->resolve("root").set("acting", true);
+      tap(sim->resolve(on));
+      for (const char* p : {"scene.baby", "scene.leftside", "scene.rightside", "scene.baby.tzdaf"}) {
+        EXPECT_EQ(sim->resolve(p).currentFrame(), 1) << p;
+        EXPECT_FALSE(sim->resolve(p).isPlaying()) << p;
+      }
+    }
+  }
+  setUp(*sim, M());
+  sim->resolve("root").set("acting", true);
+  sea::tapWhale(sim->resolve("scene.livyatan"));
+  EXPECT_EQ(sim->resolve("scene.livyatan").currentLabel(), "dontshow");
+  EXPECT_TRUE(sim->resolve("root").get("acting").truthy());
 }
