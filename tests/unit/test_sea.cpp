@@ -248,3 +248,57 @@ TEST(Sea, TapsWhileTheLockIsHeldAreDroppedButTheWhaleAnswers) {
   EXPECT_EQ(sim->resolve("scene.livyatan").currentLabel(), "dontshow");
   EXPECT_TRUE(sim->resolve("root").get("acting").truthy());
 }
+
+// The crab and the pearl: where the crab sits x where the pearl lands -> where the crab goes. A pearl
+// where the crab sits chases it to the other end; once the bottle stands in place of the coral, a
+// pearl into its neck draws the crab in from the right end. Every other throw only uses the pearl up.
+TEST(Sea, ThePearlMovesTheCrabAsTheTableSays) {
+  struct CrabRow {
+    bool crabLeft, bottleInPlace;
+    Tap throwAt;        // the crab's button throws at the left end, the right end's button at the right
+    const char* flight;
+    const char* run;    // what the crab does, "" for nothing
+    bool crabLeftAfter, crabInAfter;
+  };
+  const CrabRow rows[] = {
+      {true, false, sea::tapCrab, "leftone", "left2right", false, false},
+      {true, false, sea::tapRightBtn2, "rightone", "", true, false},
+      {false, false, sea::tapCrab, "leftone", "", false, false},
+      {false, false, sea::tapRightBtn2, "rightone", "right2left", true, false},
+      {true, true, sea::tapCrab, "bottleft", "", true, false},
+      {true, true, sea::tapRightBtn2, "bottright", "", true, false},
+      {false, true, sea::tapBottle, "bottleft", "", false, false},
+      {false, true, sea::tapRightBtn2, "bottright", "crabgetintobott", true, true},
+  };
+  auto sim = enterSea();
+  ASSERT_TRUE(sim);
+  for (const CrabRow& r : rows) {
+    SCOPED_TRACE(std::string("the crab at the ") + (r.crabLeft ? "left" : "right") + " end, " +
+                 (r.bottleInPlace ? "the bottle set down, " : "") + "the pearl to " + r.flight);
+    State s = with(M(), &State::pnin);
+    s.crabLeft = r.crabLeft;
+    setUp(*sim, s);
+    sim->resolve("scene").set("bottinplace", r.bottleInPlace);
+    tt::Clip& right = sim->resolve("scene.rightside");
+    tt::Clip& flight = sim->resolve("scene.rightside.trrowpnin");
+    r.throwAt(right);
+    ASSERT_EQ(sim->resolve("scene.baby").currentLabel(), "trrowpnin");
+    std::string flew, ran;
+    for (int f = 0; f < 400 && (flew.empty() || flight.currentFrame() != 1 || right.currentFrame() != 1); ++f) {
+      sim->frames(1);
+      if (flew.empty() && !flight.currentLabel().empty()) flew = flight.currentLabel();
+      if (ran.empty() && right.currentFrame() > 1) ran = right.currentLabel();
+    }
+    EXPECT_EQ(flew, r.flight);
+    EXPECT_EQ(ran, r.run);
+    EXPECT_EQ(right.get("crabOnLeftSide").truthy(), r.crabLeftAfter);
+    EXPECT_EQ(sim->resolve("scene").get("crabinbott").truthy(), r.crabInAfter);
+    EXPECT_FALSE(sim->resolve("scene").get("pnininhand").truthy()) << "the pearl is used up";
+    EXPECT_EQ(right.currentFrame(), 1) << "the right part rests after the crab's run";
+    // the crab's run lets the lock go; without one the resting baby does, on its next pass
+    for (int f = 0; f < 400 && sim->resolve("root").get("acting").truthy(); ++f) sim->frames(1);
+    EXPECT_FALSE(sim->resolve("root").get("acting").truthy());
+    if (*r.run) EXPECT_EQ(right.child("crab").currentFrame(), r.crabInAfter ? 3 : r.crabLeftAfter ? 1 : 2)
+        << "the crab is drawn where it sits";
+  }
+}
