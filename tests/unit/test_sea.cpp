@@ -1,7 +1,9 @@
 // The sea can be finished whatever the random draws: the resting baby's variants, the fish, the turtle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/sim.h"
@@ -300,5 +302,31 @@ TEST(Sea, ThePearlMovesTheCrabAsTheTableSays) {
     EXPECT_FALSE(sim->resolve("root").get("acting").truthy());
     if (*r.run) EXPECT_EQ(right.child("crab").currentFrame(), r.crabInAfter ? 3 : r.crabLeftAfter ? 1 : 2)
         << "the crab is drawn where it sits";
+  }
+}
+
+// A toddler hammering the sea: random taps everywhere but the return button. No script may address
+// what its symbol lacks, and no tap may leave the lock held for good.
+TEST(Sea, RandomTapsNeverRaiseContentErrorsOrLeaveTheLockHeld) {
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    auto sim = enterSea(seed);
+    ASSERT_TRUE(sim);
+    std::mt19937 rng(seed * 7919);
+    std::uniform_real_distribution<float> x(0, tt::Engine::kStageW), y(0, tt::Engine::kStageH);
+    int held = 0, longest = 0;
+    for (int i = 0; i < 4000 && sim->resolve("scene").alive(); ++i) {
+      float px = x(rng), py = y(rng);
+      if (px < 90 && py < 90) continue;  // the return button
+      sim->engine().press(px, py);
+      sim->engine().release(px, py);
+      for (int n = 1 + int(rng() % 6); n > 0; --n) {
+        sim->frames(1);
+        held = sim->resolve("root").get("acting").truthy() ? held + 1 : 0;
+        longest = std::max(longest, held);
+      }
+    }
+    EXPECT_LT(longest, 24 * 30) << "the lock was held for " << longest << " frames";
+    EXPECT_TRUE(sim->engine().contentErrors().empty()) << sim->engine().contentErrors().front();
   }
 }
