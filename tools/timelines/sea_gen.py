@@ -427,9 +427,14 @@ def right_drawn():
 # what the baby holds on the right: the stick (right hand), the bottle (right hand, or left while the
 # stick closes it)
 STICK_UP = dict(dy=-4, r=-70)
+def stick_hold(f):
+    """The stick follows the arm: upright at rest, pointing ahead when the arm reaches out."""
+    aR = R.P[f].aR
+    th = -70 if aR is None or aR > -40 else lerp(-70, 10, min(1, (-40 - aR) / 50))
+    return R.hand('R', dy=-4, r=th)(f)
 stick_r = [art('sea/stick', 242, 319, R.keys(242, 319, R.hand('R', **STICK_UP))),
            art('sea/stick', 320, 374, R.keys(320, 374, lambda f: R.hand('R', **STICK_UP)(f) if f < 362 else path([(362, R.hand('R', **STICK_UP)), (372, *R.hand('L', dx=34, dy=-40)(372)[:2], -90, 0.85), (374, *R.hand('L', dx=34, dy=-40)(374)[:2], -90, 0.85)])(f))),
-           art('sea/stick', 533, 632, R.keys(533, 632, R.hand('R', **STICK_UP))),
+           art('sea/stick', 533, 632, R.keys(533, 632, stick_hold)),
            art('sea/stick', 1164, 1203, R.keys(1164, 1203, lambda f: R.hand('L', dy=-4, r=-20)(f) if f < 1190 else path([(1190, R.hand('L', dy=-4, r=-20)), (1203, STICK[0], STICK[1], 0, 1)])(f)))]
 HB = dict(dy=-6, r=-90, sc=0.62)
 bott_r = [clip('sea_bott', 340, 532, 'bott', R.keys(340, 532, lambda f: R.hand('L', **HB)(f) if f < 502 else R.hand('L', **HB)(502))),
@@ -539,7 +544,7 @@ SYM['sea_rightside'] = {'doc': 'The right part: rest 1 and the crab\'s runs with
 STN = 95
 def stick_key(f):
     if f <= 2: return key(f, 0, 0, a=0)
-    if f <= 22: t = (f - 3) / 19; return key(f, 14 * math.sin(2 * math.pi * t * 1.5), lerp(-400, -45, t), 1, 1, -30 * (1 - t) + 10 * math.sin(2 * math.pi * t))
+    if f <= 22: t = (f - 3) / 19; return key(f, 14 * math.sin(2 * math.pi * t * 1.5), lerp(-420, -45, t), 1, 1, -30 * (1 - t) + 10 * math.sin(2 * math.pi * t))
     if f <= 30: t = (f - 23) / 7; return key(f, 0, lerp(-45, 0, t * t), 1, 1, lerp(5, 0, t))
     return key(f, 0, 0, 1, 1, 2 * math.sin(2 * math.pi * (f - 31) / 63))
 btn('sea_btn_stick', rect(-62, -34, 62, 30))
@@ -576,8 +581,8 @@ IN = 615
 SYM['sea_octo_head'] = {'doc': 'The octopus: its body and face, mouth shapes 1..5 (child mouth).', 'frames': 1,
                         'layers': [[art('sea/octo_body')], [clip('baby_mouth', 1, 1, 'mouth', [key(1, 0, 2)])]]}
 SYM['sea_octo_hand'] = {'frames': 1, 'layers': [[art('sea/octo_arm')]]}
-OCTO = [(1, 150, -130), (2, 150, -130), (60, 300, 210), (130, 300, 214), (200, 630, 250), (250, 630, 256),
-        (330, 210, 262), (380, 210, 266), (440, 470, 300), (490, 470, 300), (555, 660, 64), (580, 662, 70),
+OCTO = [(1, 150, -130), (2, 150, -130), (60, 300, 200), (130, 300, 204), (200, 500, 240), (250, 500, 246),
+        (330, 110, 250), (380, 110, 254), (440, 380, 226), (490, 380, 226), (548, 610, 80), (580, 612, 84),
         (612, 720, -170), (615, 720, -170)]
 def octo_pos(f):
     for (fa, xa, ya), (fb, xb, yb) in zip(OCTO, OCTO[1:]):
@@ -587,13 +592,12 @@ def octo_pos(f):
             return lerp(xa, xb, t), lerp(ya, yb, t) + 5 * math.sin(2 * math.pi * f / 40)
     return OCTO[-1][1:]
 def octo_hand(f):
-    """The waving arm: (x, y, r) at the octopus's right, pointing at what it shows."""
+    """The arm at the octopus's right side: waves hello, then points down at what it shows."""
     x, y = octo_pos(f)
-    if 64 <= f <= 128: r = -120 + 40 * math.sin(2 * math.pi * (f - 64) / 16)   # waves hello
-    elif 200 <= f <= 250 or 440 <= f <= 490: r = -10                          # points down at the crab, the clam
-    elif 330 <= f <= 380: r = 60                                              # points at the bottle
-    else: r = -40 + 10 * math.sin(2 * math.pi * f / 30)
-    return x + 50, y - 30, r
+    if 64 <= f <= 128: r = 25 + 30 * math.sin(2 * math.pi * (f - 64) / 16)          # waves hello
+    elif 200 <= f <= 250 or 330 <= f <= 380 or 440 <= f <= 490: r = 125             # the crab, the bottle, the clam
+    else: r = 30 + 8 * math.sin(2 * math.pi * f / 30)
+    return x + 46, y - 24, r
 def tent(i):
     def fn(f):
         x, y = octo_pos(f)
@@ -604,7 +608,7 @@ intro_layers.append([clip('sea_octo_head', 1, IN, 'head', finish([key(f, *octo_p
 intro_layers.append([clip('sea_octo_hand', 1, IN, 'hand', finish([key(f, *octo_hand(f)[:2], 1, 1, octo_hand(f)[2]) for f in range(1, IN + 1)]))])
 def octo_stick(f):
     x, y, r = octo_hand(f)
-    return key(f, x + 12, y + 30, 0.9, 0.9, -20)
+    return key(f, x + 14, y + 26, 0.9, 0.9, -15)
 intro_layers.append([art('sea/stick', 1, 557, finish([octo_stick(f) for f in range(1, 558)]))])
 SYM['sea_intro'] = {'doc': 'The intro: the octopus comes to say hello, shows the crab, the bottle and the clam, drops '
                            'its stick by mistake (558) and swims off (gone by 615).', 'frames': IN,
