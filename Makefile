@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench build deps clean sanitize
+.PHONY: play test bench build deps clean sanitize fuzz clang-sanitize
 
 deps:
 	@bash tools/install-deps.sh
@@ -27,5 +27,20 @@ sanitize: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 
+# Fuzz every loader and the script parser (clang, libFuzzer) for FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+fuzz: deps
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_symbols fuzz_svg fuzz_wav fuzz_store fuzz_script
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp bash fuzz/run.sh $(CURDIR)/build-fuzz $(FUZZ_SECONDS)
+
+# The tests built with clang (the phones' compiler) under ASan and UBSan, float-to-int casts included.
+clang-sanitize: deps
+	CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined" >/dev/null
+	cmake --build build-clang -j $(JOBS)
+	cd build-clang && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-clang build-fuzz

@@ -70,8 +70,13 @@ int main(int, char**) {
     engine.storeDir = pref;
     SDL_free(pref);
   }
-  const char* rootName = lib.symbol("GameShell") ? "GameShell" : nullptr;
-  if (rootName) engine.start(rootName);
+  if (!lib.symbol("GameShell") || !engine.start("GameShell").alive()) {
+    // assets without the shell: say so rather than show an empty window
+    std::string msg = "the assets in " + assetDir() + " have no GameShell symbol: nothing to start";
+    std::fprintf(stderr, "%s\n", msg.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tiny Trek: broken assets", msg.c_str(), win);
+    return 1;
+  }
 
   const bool phone = engine.app->platform() != Platform::Other;
   const double frameMs = 1000.0 / Engine::kFps;

@@ -288,9 +288,9 @@ std::string Sim::query(const std::string& qin, bool& ok) {
   }
   if (head == "log") {
     double n;
-    if (!number(arg, n)) return ok = false, "log needs a line number";
-    int i = int(n);
-    return i >= 1 && i <= int(e.traceLines().size()) ? e.traceLines()[i - 1] : "none";
+    if (!count(arg, n) || n > 1e9) return ok = false, "log needs a line number";
+    long long i = (long long)n;
+    return i >= 1 && i <= (long long)e.traceLines().size() ? e.traceLines()[size_t(i - 1)] : "none";
   }
   if (head == "loglines") return std::to_string(e.traceLines().size());
   if (head == "prompts") return std::to_string(e.alerts().size());
@@ -301,7 +301,13 @@ std::string Sim::query(const std::string& qin, bool& ok) {
   if (head == "time") return Value(e.now()).text();
   if (head == "collections") return std::to_string(e.memory->collections);
   auto it = e.queries.find(head);
-  if (it != e.queries.end()) return it->second().text();
+  if (it != e.queries.end()) {
+    try {
+      return it->second().text();
+    } catch (const std::exception& x) {  // the game cannot answer: the line fails and says why
+      return ok = false, head + ": " + x.what();
+    }
+  }
   ok = false;
   return "unknown query \"" + head + "\"";
 }
@@ -407,18 +413,23 @@ bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
     Clip& c = resolve(path, why);
     if (!c.alive()) return false;
     bool play = mode != "stop";
-    if (number(where, n)) play ? c.gotoAndPlay(int(n)) : c.gotoAndStop(int(n));
+    if (number(where, n)) {
+      if (!count(where, n) || n > 1e6) return why = "goto needs a frame number or a label", false;
+      play ? c.gotoAndPlay(int(n)) : c.gotoAndStop(int(n));
+    }
     else play ? c.gotoAndPlay(where) : c.gotoAndStop(where);
     engine_->drain();
     return true;
   }
   if (cmd == "press" || cmd == "move" || cmd == "release") {
     std::istringstream ss(arg);
-    float x, y;
-    if (!(ss >> x >> y)) return why = cmd + " needs X Y", false;
-    if (cmd == "press") engine_->press(x, y);
-    else if (cmd == "move") engine_->move(x, y);
-    else engine_->release(x, y);
+    std::string xs, ys;
+    double x, y;
+    if (!(ss >> xs >> ys) || !number(xs, x) || !number(ys, y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
+      return why = cmd + " needs X Y (finite stage units)", false;
+    if (cmd == "press") engine_->press(float(x), float(y));
+    else if (cmd == "move") engine_->move(float(x), float(y));
+    else engine_->release(float(x), float(y));
     frames(1);
     return true;
   }

@@ -48,27 +48,72 @@ bool plainName(const std::string& n) {
   return std::regex_match(n, re);
 }
 
+}  // namespace
+
+// Length of a PCM WAV in seconds; -1 for anything else (not RIFF/WAVE, not PCM, no data).
 double wavSeconds(const std::string& data) {
   if (data.size() < 12 || data.compare(0, 4, "RIFF") || data.compare(8, 4, "WAVE")) return -1;
-  size_t p = 12;
+  uint64_t p = 12;  // 64 bits: a chunk length near 4 GB must not wrap round to an earlier chunk
   unsigned rate = 0, block = 0;
+  bool pcm = false;
   while (p + 8 <= data.size()) {
-    std::string id = data.substr(p, 4);
+    std::string id = data.substr(size_t(p), 4);
     uint32_t len;
     std::memcpy(&len, data.data() + p + 4, 4);
     if (id == "fmt " && p + 8 + 16 <= data.size()) {
+      uint16_t tag, b;
+      std::memcpy(&tag, data.data() + p + 8, 2);
       std::memcpy(&rate, data.data() + p + 12, 4);
-      uint16_t b;
       std::memcpy(&b, data.data() + p + 20, 2);
+      pcm = tag == 1;
       block = b;
     } else if (id == "data") {
-      if (!rate || !block) return -1;
+      if (!pcm || !rate || !block) return -1;
       uint64_t n = std::min<uint64_t>(len, data.size() - p - 8);
       return double(n / block) / rate;
     }
-    p += 8 + len + (len & 1);
+    p += 8 + uint64_t(len) + (len & 1);
   }
   return -1;
+}
+
+namespace {
+
+// What the bundled SVG rasteriser cannot take safely, found before it ever sees the file: a gradient
+// with fewer than two stops, numbers far outside any picture, stroke work past what a picture needs.
+std::string svgHazard(const std::string& svg) {
+  size_t numbers = 0;
+  for (size_t i = 0; i < svg.size(); ++i) {
+    char c = svg[i];
+    if (c == '#') {  // a colour ("#f3e8d0") or a link ("#g1"): not numbers
+      while (i + 1 < svg.size() && std::isalnum(static_cast<unsigned char>(svg[i + 1]))) ++i;
+      continue;
+    }
+    bool starts = (c >= '0' && c <= '9') || ((c == '.' || c == '-' || c == '+') && i + 1 < svg.size() &&
+                                             std::isdigit(static_cast<unsigned char>(svg[i + 1])));
+    if (!starts) continue;
+    // a number after a letter is still a number: path data writes "Q63.5" and "1e8"
+    char* end = nullptr;
+    double v = std::strtod(svg.c_str() + i, &end);
+    if (end == svg.c_str() + i) continue;
+    if (!std::isfinite(v) || std::fabs(v) > 1e5) return "holds a number out of range (" + svg.substr(i, std::min<size_t>(12, size_t(end - svg.c_str()) - i)) + ")";
+    ++numbers;
+    i = size_t(end - svg.c_str()) - 1;
+  }
+  if (numbers > 200000) return "has too many numbers for one picture";
+  for (const char* g : {"<linearGradient", "<radialGradient"}) {
+    for (size_t at = svg.find(g); at != std::string::npos; at = svg.find(g, at + 1)) {
+      size_t close = svg.find('>', at);
+      if (close == std::string::npos) return "has an unfinished gradient";
+      if (svg[close - 1] == '/') continue;  // takes its stops from another gradient
+      size_t end = svg.find(std::string("</") + (g + 1), close);
+      std::string body = svg.substr(close, end == std::string::npos ? std::string::npos : end - close);
+      size_t stops = 0;
+      for (size_t k = body.find("<stop"); k != std::string::npos; k = body.find("<stop", k + 1)) ++stops;
+      if (stops < 2) return "has a gradient with fewer than two stops";
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -76,7 +121,9 @@ double wavSeconds(const std::string& data) {
 // --- art ---
 
 SDL_Surface* Art::rasterize(float scale) const {
-  int w = std::max(1, int(std::ceil(vw * scale))), h = std::max(1, int(std::ceil(vh * scale)));
+  double fw = std::ceil(double(vw) * scale), fh = std::ceil(double(vh) * scale);
+  if (!(fw <= kMaxTexture && fh <= kMaxTexture)) return nullptr;  // never a texture past what a GPU takes
+  int w = std::max(1, int(fw)), h = std::max(1, int(fh));
   SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -120,6 +167,29 @@ bool Art::contains(float lx, float ly) {
   return mask[size_t(my) * mw + mx] != 0;
 }
 
+// Reads the viewBox and refuses what the rasteriser must never see; "" when the picture may be drawn.
+std::string Art::check() {
+  static const std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)");
+  std::smatch m;
+  bool vbOk = false;
+  if (std::regex_search(data, m, vb)) {
+    double v[4];
+    vbOk = true;
+    for (int i = 0; i < 4; ++i) {
+      std::string t = m[i + 1];
+      char* end = nullptr;
+      v[i] = std::strtod(t.c_str(), &end);
+      vbOk = vbOk && !t.empty() && *end == 0 && std::isfinite(v[i]);
+    }
+    // a picture is at most a few stage widths; beyond that it is a broken file, not art
+    vbOk = vbOk && std::fabs(v[0]) <= kMaxArtSize && std::fabs(v[1]) <= kMaxArtSize && v[2] > 0 && v[3] > 0 &&
+           v[2] <= kMaxArtSize && v[3] <= kMaxArtSize;
+    if (vbOk) vx = float(v[0]), vy = float(v[1]), vw = float(v[2]), vh = float(v[3]);
+  }
+  if (!vbOk) return "has no usable viewBox (4 numbers, sizes 0.." + std::to_string(int(kMaxArtSize)) + ")";
+  return svgHazard(data);
+}
+
 Art* Library::loadArt(const std::string& name, const std::string& where) {
   auto it = arts_.find(name);
   if (it != arts_.end()) return it->second.get();
@@ -139,16 +209,8 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
     error(where + ": art \"" + name + "\": " + path + " is not an SVG file");
     return nullptr;
   }
-  static const std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)");
-  std::smatch m;
-  if (std::regex_search(a->data, m, vb)) {
-    a->vx = std::stof(m[1]);
-    a->vy = std::stof(m[2]);
-    a->vw = std::stof(m[3]);
-    a->vh = std::stof(m[4]);
-  }
-  if (!(a->vw > 0 && a->vh > 0)) {
-    error(where + ": art \"" + name + "\": " + path + " has no usable viewBox");
+  if (std::string why = a->check(); !why.empty()) {
+    error(where + ": art \"" + name + "\": " + path + " " + why);
     return nullptr;
   }
   SDL_Surface* probe = a->rasterize(4.f / std::max(a->vw, a->vh));
@@ -249,11 +311,12 @@ bool getInt(Ctx& c, const json& j, const char* key, const std::string& field, in
     return false;
   }
   const json& v = j[key];
-  if (!v.is_number_integer()) {
+  if (!v.is_number_integer() || (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(INT32_MAX)
+                                                          : v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)) {
     c.fail(field + key, "must be a whole number");
     return false;
   }
-  out = v.get<int>();
+  out = int(v.get<int64_t>());
   return true;
 }
 
@@ -308,7 +371,10 @@ void parseKeys(Ctx& c, const json& arr, Span& span, const std::string& field) {
     getFloat(c, k, "sy", kf, key.sy);
     getFloat(c, k, "r", kf, key.r);
     getFloat(c, k, "a", kf, key.a);
-    getInt(c, k, "ease", kf, key.ease, false);
+    if (getInt(c, k, "ease", kf, key.ease, false) && (key.ease < -100 || key.ease > 100)) {
+      c.fail(kf + "ease", "must be -100..100 (percent)");
+      key.ease = 0;
+    }
     span.keys.push_back(key);
     prev = key;
   }
@@ -338,13 +404,21 @@ void Library::loadFile(const std::string& root, const std::string& file) {
 
 void Library::loadText(const std::string& root, const std::string& file, const std::string& text) {
   std::string rel = fs::path(file).lexically_relative(root).string();
+  try {
+    loadSymbols(rel, text);
+  } catch (const std::exception& e) {  // a number past double range, say: the file is broken, not the game
+    error(rel + ": malformed JSON: " + e.what());
+  }
+}
+
+void Library::loadSymbols(const std::string& rel, const std::string& text) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     // say where: parse again with exceptions for the position
     try {
       json again = json::parse(text);
       (void)again;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
       return error(rel + ": malformed JSON: " + e.what());
     }
     return error(rel + ": malformed JSON");
@@ -470,14 +544,21 @@ void Library::loadText(const std::string& root, const std::string& file, const s
       TextSpec ts;
       if (!t.is_object()) c.fail("text", "must be an object");
       else {
-        if (t.contains("font")) ts.font = t.value("font", ts.font);
+        auto text = [&](const char* key, std::string& out) {
+          if (!t.contains(key)) return false;
+          if (!t[key].is_string()) return c.fail(std::string("text.") + key, "must be a text"), false;
+          out = t[key].get<std::string>();
+          return true;
+        };
+        text("font", ts.font);
         getFloat(c, t, "size", "text.", ts.size);
         getFloat(c, t, "w", "text.", ts.w);
-        if (t.contains("value")) ts.value = t.value("value", "");
-        if (t.contains("align")) ts.align = t.value("align", "center");
-        if (t.contains("color")) {
+        text("value", ts.value);
+        text("align", ts.align);
+        std::string color;
+        if (text("color", color)) {
           bool ok;
-          ts.color = parseColor(t.value("color", ""), ok);
+          ts.color = parseColor(color, ok);
           if (!ok) c.fail("text.color", "must be #rrggbb or #rrggbbaa");
         }
         if (fontPath(ts.font).empty()) c.fail("text.font", "font \"" + ts.font + "\" not found in fonts/");
@@ -534,8 +615,9 @@ void Library::resolve() {
       for (auto& layer : s->layers)
         for (auto& sp : layer) sp.symbol = nullptr;  // break the loop so nothing builds forever
       std::fill(s->changes.begin(), s->changes.end(), 1);
-      for (auto& a : s->active) a.erase(std::remove_if(a.begin(), a.end(), [&](auto p) {
-        return !s->layers[p.first][p.second].art; }), a.end());
+      Symbol* sym = s.get();  // a lambda may not capture a structured binding (clang)
+      for (auto& a : sym->active) a.erase(std::remove_if(a.begin(), a.end(), [sym](auto p) {
+        return !sym->layers[p.first][p.second].art; }), a.end());
     }
   }
 }
@@ -560,8 +642,16 @@ bool Library::load(const std::vector<std::string>& folders) {
   if (roots_.empty()) return false;
   for (auto& root : roots_) {
     std::vector<std::string> files;
-    for (auto& e : fs::recursive_directory_iterator(root))
-      if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, ec), end;
+    std::string last = root;
+    while (!ec && it != end) {
+      std::error_code fe;
+      last = it->path().string();
+      if (it->is_regular_file(fe) && it->path().extension() == ".json") files.push_back(last);
+      it.increment(ec);
+    }
+    if (ec) error(last + ": an asset folder cannot be read: " + ec.message());
     std::sort(files.begin(), files.end());
     for (auto& f : files) loadFile(root, f);
   }

@@ -13,10 +13,18 @@ struct SDL_Surface;
 
 namespace tt {
 
+// Bounds of a picture: its viewBox in stage units, and the texture it may become.
+inline constexpr float kMaxArtSize = 4096;
+inline constexpr double kMaxTexture = 8192;
+
+// Length of a PCM WAV file's sound in seconds, -1 when it is not one.
+double wavSeconds(const std::string& data);
+
 struct Art {
   std::string name, path;
   float vx = 0, vy = 0, vw = 1, vh = 1;  // the viewBox: local coordinates of the picture
   std::string data;                      // the SVG text
+  std::string check();                   // reads the viewBox from data; why it cannot be drawn, or ""
   // hit mask at one cell per stage unit, made on first use
   std::vector<unsigned char> mask;
   int mw = 0, mh = 0;
@@ -52,6 +60,7 @@ public:
 
 private:
   void loadFile(const std::string& root, const std::string& file);
+  void loadSymbols(const std::string& rel, const std::string& text);
   void loadText(const std::string& root, const std::string& file, const std::string& text);
   void resolve();
   Art* loadArt(const std::string& name, const std::string& where);

@@ -1,8 +1,10 @@
 #include "platform/store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,12 +63,40 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
+// How deep the brackets of a JSON text go, outside strings (a save is two levels deep).
+int nesting(const std::string& text) {
+  int depth = 0, most = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') inString = true;
+    else if (c == '{' || c == '[') most = std::max(most, ++depth);
+    else if (c == '}' || c == ']') --depth;
+  }
+  return most;
+}
+constexpr int kMaxNesting = 64;
+
+// Removes NAME.json.tmp* left by a write that was killed before its rename.
+void removeStaleTemps(const std::string& dir, const std::string& file) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  std::string prefix = file + ".tmp";
+  while (dirent* e = ::readdir(d))
+    if (std::string(e->d_name).rfind(prefix, 0) == 0) ::unlinkat(::dirfd(d), e->d_name, 0);
+  ::closedir(d);
+}
+
 }  // namespace
 
 std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& name) {
   if (!validName(name)) return nullptr;
   std::string path = (dir.empty() ? std::string(".") : dir) + "/" + name + ".json";
   std::unique_ptr<Store> store(new Store(dir.empty() ? "." : dir, path));
+  removeStaleTemps(store->dir_, name + ".json");
   store->load();
   return store;
 }
@@ -74,7 +104,10 @@ std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& na
 void Store::load() {
   int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno != ENOENT) error_ = "cannot read " + path_ + ": " + errnoText();
+    if (errno != ENOENT) {
+      error_ = "cannot read " + path_ + ": " + errnoText();
+      unreadable_ = exists(path_);
+    }
     return;
   }
   std::string text;
@@ -91,22 +124,32 @@ void Store::load() {
     text.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
-  if (!readOk) return;  // not proven damaged: leave it where it is
-
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_object()) {
-    data_ = std::move(parsed);
+  if (!readOk) {  // not proven damaged, and not ours to overwrite
+    unreadable_ = true;
     return;
   }
 
+  if (nesting(text) <= kMaxNesting) {
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_object()) {
+      data_ = std::move(parsed);
+      return;
+    }
+  }
   // Damaged: start afresh, but keep the bytes aside so a parent could recover the progress.
-  std::string aside = path_ + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  keepAside("damaged");
+}
+
+bool Store::keepAside(const char* why) {
+  std::string aside = path_ + "." + why + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string target = aside;
   for (int n = 1; exists(target); ++n) target = aside + "-" + std::to_string(n);
-  if (::rename(path_.c_str(), target.c_str()) == 0)
-    error_ = "damaged save kept aside as " + target;
-  else
-    error_ = "damaged save, cannot keep it aside: " + errnoText();
+  if (::rename(path_.c_str(), target.c_str()) == 0) {
+    error_ = std::string(why) + " save kept aside as " + target;
+    return true;
+  }
+  error_ = std::string(why) + " save, cannot keep it aside: " + errnoText();
+  return false;
 }
 
 const nlohmann::json& Store::get(const std::string& key) const {
@@ -135,6 +178,11 @@ bool Store::flush() {
   }
 
   if (!makeDirs(dir_)) return fail("cannot create " + dir_);
+  if (unreadable_) {
+    // the save we could not read may hold progress: it goes aside, never under the new file
+    if (exists(path_) && !keepAside("unreadable")) return false;
+    unreadable_ = false;
+  }
 
   std::string tmp = path_ + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -8,8 +8,11 @@ namespace tt {
 // The player's progress, kept in DIR/NAME.json (e.g. levelCompleted).
 class Store {
 public:
-  // Reads DIR/NAME.json. Missing file: empty store. A damaged file (unparsable, not an object) reads
-  // as empty and is kept aside (renamed to NAME.json.damaged-<unix time>[-n]) so a parent could recover it.
+  // Reads DIR/NAME.json. Missing file: empty store. A damaged file (unparsable, not an object, nested
+  // deeper than a save ever is) reads as empty and is kept aside (renamed to NAME.json.damaged-<unix
+  // time>[-n]) so a parent could recover it. A file that exists but cannot be read reads as empty too,
+  // and is kept aside (NAME.json.unreadable-...) before the first flush writes a new one. Temporary files
+  // a killed write left behind are removed.
   // NAME must be a plain file name (letters, digits, _ - .; not "." or ".."): otherwise returns nullptr.
   static std::unique_ptr<Store> open(const std::string& dir, const std::string& name);
 
@@ -29,7 +32,11 @@ private:
   Store(std::string dir, std::string path) : dir_(std::move(dir)), path_(std::move(path)) {}
   void load();
   bool fail(const std::string& what);
+  bool keepAside(const char* why);  // renames the file to NAME.json.<why>-<unix time>[-n]
 
+  // The file was there but could not be read (no permission, an I/O error): it is never overwritten;
+  // the first flush keeps it aside first.
+  bool unreadable_ = false;
   std::string dir_;
   std::string path_;
   std::string error_;

@@ -69,8 +69,12 @@ void GameShell::startUp() {
   e.sceneOf = [this]() -> Clip& { return g_mc ? *g_mc : Clip::absent(); };
   e.queries["progress"] = [this] { return Value(levelCompleted()); };
   e.queries["stored"] = [this] {  // the file on disk, read afresh: 0 when there is none
-    std::ifstream in(std::filesystem::path(engine().storeDir) / (std::string(kStoreName) + ".json"));
-    if (!in) return Value(0);
+    auto path = std::filesystem::path(engine().storeDir) / (std::string(kStoreName) + ".json");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return Value(0);
+    if (!std::filesystem::is_regular_file(path, ec)) throw std::runtime_error(path.string() + " is not a file");
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
     auto j = nlohmann::json::parse(in, nullptr, false);
     return Value(j.is_object() && j.contains("levelCompleted") ? readProgress(j["levelCompleted"]) : 0);
   };
@@ -100,6 +104,7 @@ void GameShell::startUp() {
   // 9: the stage is stretched to the screen by the runtime itself (exact fit)
   // 10: progress; the default stays in memory until a level is finished
   gameSo = Store::open(e.storeDir, kStoreName);
+  if (gameSo && !gameSo->lastError().empty()) log("Save: " + gameSo->lastError());
   if (gameSo && !(gameSo->get("levelCompleted") == readProgress(gameSo->get("levelCompleted"))))
     gameSo->set("levelCompleted", readProgress(gameSo->get("levelCompleted")));
   // 11-12
@@ -244,7 +249,8 @@ void GameShell::finishLevel() {
       gameSo->set("levelCompleted", n + 1);
       setButtonOpen(n + 1, true);
     }
-  if (gameSo) gameSo->flush();  // a failed write keeps the progress in memory for this run
+  // a failed write keeps the progress in memory for this run, says why, and is tried again at the next finish
+  if (gameSo && !gameSo->flush()) log("Save: " + gameSo->lastError());
   handler2(true);
 }
 

@@ -395,3 +395,25 @@ TEST(Shell, EveryAdvertEventWritesItsLineToBothLogs) {
   ASSERT_TRUE(sim.tap("menu.btns.p1.pol", why)) << why;
   EXPECT_EQ(ads.calls, (std::vector<std::string>{"show Default", "cache Default"}));
 }
+
+// A save that fails (the store's folder is a file here) says why in the log, keeps the progress in
+// memory, and the next finish, once the fault is gone, writes the right progress.
+TEST(Shell, AFailedSaveIsLoggedAndTriedAgainAtTheNextFinish) {
+  Game g("savefail");
+  fs::create_directories(g.store.parent_path());
+  std::ofstream(g.store) << "not a folder";
+  Player r(g.options());
+  r.ms(7000);
+  r.launch(1);
+  r.tap("skip");
+  r.shell().finishLevel();
+  EXPECT_EQ(r.q("progress"), "2");
+  bool logged = false;
+  for (auto& l : r.sim.engine().traceLines()) logged = logged || l.rfind("Save: cannot create", 0) == 0;
+  EXPECT_TRUE(logged) << "the failure is in the game's log";
+  fs::remove(g.store);
+  r.launch(2);
+  r.shell().finishLevel();
+  EXPECT_EQ(r.q("progress"), "3");
+  EXPECT_EQ(r.q("stored"), "3");
+}

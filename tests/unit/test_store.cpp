@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <sys/resource.h>
@@ -54,6 +55,20 @@ protected:
 
   fs::path root;
 };
+
+// Runs fn in a child as the nobody user (the tests run as root, who reads every file); the child's
+// exit code is fn's result: 0 for "as it should be". -1 when the child cannot become nobody.
+int asNobody(const std::function<int()>& fn) {
+  pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(99);
+    _exit(fn());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? (WEXITSTATUS(status) == 99 ? -1 : WEXITSTATUS(status)) : 98;
+}
 
 TEST_F(StoreTest, RoundTripAcrossOpens) {
   std::string dir = (root / "saves" / "deep").string();  // created on flush
@@ -248,3 +263,72 @@ TEST_F(StoreTest, CrashDuringFlushNeverBreaksTheSave) {
 }
 
 }  // namespace
+
+// A save that exists but cannot be read may hold a child's progress: it is never written over.
+// The first flush keeps it aside (as a damaged file is kept) and writes the new progress beside it.
+TEST_F(StoreTest, AnUnreadableSaveIsKeptAsideNeverOverwritten) {
+  const fs::path file = root / (std::string(kName) + ".json");
+  writeFile(file, R"({"levelCompleted":5,"keep":"me"})");
+  ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+  ASSERT_EQ(chmod(root.c_str(), 0777), 0);
+  int rc = asNobody([&] {
+    auto s = tt::Store::open(root.string(), kName);
+    if (!s || !s->get("levelCompleted").is_null()) return 1;  // nothing could be read
+    if (s->lastError().find("cannot read") == std::string::npos) return 2;
+    s->set("levelCompleted", 2);
+    if (!s->flush()) return 3;
+    return 0;
+  });
+  if (rc == -1) GTEST_SKIP() << "cannot run as nobody here";
+  ASSERT_EQ(rc, 0);
+  auto aside = filesStarting(root, std::string(kName) + ".json.unreadable-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(readFile(aside[0]), R"({"levelCompleted":5,"keep":"me"})");
+  EXPECT_EQ(readFile(file), R"({"levelCompleted":2})");
+}
+
+TEST_F(StoreTest, AReadOnlyFolderFailsForNobodyAndKeepsTheOldFile) {
+  {
+    auto s = tt::Store::open(root.string(), kName);
+    s->set("levelCompleted", 3);
+    ASSERT_TRUE(s->flush());
+  }
+  ASSERT_EQ(chmod((root / (std::string(kName) + ".json")).c_str(), 0644), 0);
+  ASSERT_EQ(chmod(root.c_str(), 0555), 0);
+  int rc = asNobody([&] {
+    auto s = tt::Store::open(root.string(), kName);
+    if (!s || s->get("levelCompleted") != 3) return 1;
+    s->set("levelCompleted", 4);
+    if (s->flush() || s->lastError().empty()) return 2;
+    return s->get("levelCompleted") == 4 ? 0 : 3;
+  });
+  if (rc == -1) GTEST_SKIP() << "cannot run as nobody here";
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(readFile(root / (std::string(kName) + ".json")), R"({"levelCompleted":3})");
+}
+
+// A save nested far deeper than any save is (it crashed every write) is damaged: kept aside, and the
+// next flush writes a plain one.
+TEST_F(StoreTest, ASaveNestedTooDeeplyIsDamagedAndKeptAside) {
+  const fs::path file = root / (std::string(kName) + ".json");
+  writeFile(file, "{\"levelCompleted\":5,\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  auto s = tt::Store::open(root.string(), kName);
+  EXPECT_TRUE(s->get("levelCompleted").is_null());
+  EXPECT_EQ(filesStarting(root, std::string(kName) + ".json.damaged-").size(), 1u);
+  s->set("levelCompleted", 2);
+  EXPECT_TRUE(s->flush());
+  EXPECT_EQ(readFile(file), R"({"levelCompleted":2})");
+  // a save of ordinary depth (and brackets inside its texts) still reads
+  writeFile(file, R"({"levelCompleted":4,"note":"[[[[{{{{","list":[[1],[2]]})");
+  EXPECT_EQ(tt::Store::open(root.string(), kName)->get("levelCompleted"), 4);
+}
+
+TEST_F(StoreTest, TemporariesLeftByAKilledWriteGoAtTheNextOpen) {
+  writeFile(root / (std::string(kName) + ".json"), R"({"levelCompleted":3})");
+  writeFile(root / (std::string(kName) + ".json.tmp"), R"({"levelCom)");
+  writeFile(root / "other.json.tmp", "not ours");
+  auto s = tt::Store::open(root.string(), kName);
+  EXPECT_EQ(s->get("levelCompleted"), 3);
+  EXPECT_TRUE(filesStarting(root, std::string(kName) + ".json.tmp").empty());
+  EXPECT_TRUE(fs::exists(root / "other.json.tmp"));
+}

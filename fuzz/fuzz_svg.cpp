@@ -1,0 +1,15 @@
+// Pictures: what passes the checks is rasterised small, as the loader's probe does.
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/assets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  tt::Art a;
+  a.data.assign(reinterpret_cast<const char*>(data), size);
+  if (a.data.find("<svg") == std::string::npos || !a.check().empty()) return 0;
+  if (SDL_Surface* s = a.rasterize(16.f / std::max(a.vw, a.vh))) SDL_FreeSurface(s);
+  return 0;
+}
