@@ -300,8 +300,10 @@ TEST(Sea, ThePearlMovesTheCrabAsTheTableSays) {
     // the crab's run lets the lock go; without one the resting baby does, on its next pass
     for (int f = 0; f < 400 && sim->resolve("root").get("acting").truthy(); ++f) sim->frames(1);
     EXPECT_FALSE(sim->resolve("root").get("acting").truthy());
-    if (*r.run) EXPECT_EQ(right.child("crab").currentFrame(), r.crabInAfter ? 3 : r.crabLeftAfter ? 1 : 2)
-        << "the crab is drawn where it sits";
+    if (*r.run) {
+      EXPECT_EQ(right.child("crab").currentFrame(), r.crabInAfter ? 3 : r.crabLeftAfter ? 1 : 2)
+          << "the crab is drawn where it sits";
+    }
   }
 }
 
