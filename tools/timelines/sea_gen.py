@@ -52,8 +52,8 @@ SYM['sea_head'] = {'doc': 'The baby\'s head here: mouth (1..5), eyebrows `gabot`
 SYM['sea_gabot'] = {'doc': 'Eyebrows: 1 plain (not drawn), "think" 2..40 raised with a thought bubble.',
                     'frames': 40, 'labels': {'think': 2}, 'sounds': {'3': 'sea/hmm'},
                     'layers': [[art('sea/brows_up', frm=2, to=40, keys=[key(2, 0, 0)])],
-                               [art('sea/think', frm=2, to=40, keys=[key(2, 30, -84, 0.2, 0.2), key(8, 42, -104),
-                                                                    key(34, 44, -108), key(40, 46, -112, 1, 1, 0, 0)])]]}
+                               [art('sea/think', frm=2, to=40, keys=[key(2, 34, -84, 0.3, 0.3), key(8, 58, -118, 1.5, 1.5),
+                                                                    key(34, 60, -122, 1.5, 1.5), key(40, 62, -126, 1.5, 1.5, 0, 0)])]]}
 still('sea_pearl_pic', 'sea/pearl')
 
 # a bottle: 1 empty, 2 with the crab, 3 closed; "inwater" 4..60 floats it up and away
@@ -157,7 +157,7 @@ bott_b = [clip('sea_bott', 539, 661, 'bott', B.keys(539, 661, B.hand('R', dy=-6,
           clip('sea_bott', 663, 737, 'bott', B.keys(663, 737, B.hand('R', dy=-6, r=-90, sc=0.62))),
           clip('sea_bott', 738, 742, None, B.keys(738, 742, arc(737, 742, B.hand('R', dy=-6)(737), (LBOTTLE[0], LBOTTLE[1] - 90), 60, spin=-300, s0=0.62, s1=1)))]
 clam_layer = [clip('sea_tzdaf', 1, N_BABY, 'tzdaf', [key(1, *CLAM)])]
-baby_layers = [[clip('sea_rest', 1, 1, None)], [clip('sea_rest2', 88, 147, None)]]
+baby_layers = [[clip('sea_rest', 1, 1, 'rest')], [clip('sea_rest2', 88, 147, 'rest2')]]
 baby_layers += B.layers(drawn_baby(), between=[bott_b], over=[pearl_b])
 
 
