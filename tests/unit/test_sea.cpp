@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <tuple>
 #include <sstream>
 
 #include "app/sim.h"
@@ -330,5 +331,49 @@ TEST(Sea, RandomTapsNeverRaiseContentErrorsOrLeaveTheLockHeld) {
     }
     EXPECT_LT(longest, 24 * 30) << "the lock was held for " << longest << " frames";
     EXPECT_TRUE(sim->engine().contentErrors().empty()) << sim->engine().contentErrors().front();
+  }
+}
+
+// The resting baby lets the lock go on its frame 87, but only once the intro is over.
+TEST(Sea, TheRestingBabyFreesTheInputOnlyAfterTheIntro) {
+  auto sim = enterSea();
+  ASSERT_TRUE(sim);
+  tt::Clip& lv = sim->resolve("scene");
+  tt::Clip& rest = sim->resolve("scene.baby.rest");
+  lv.set("endintro", false);
+  sim->resolve("root").set("acting", true);
+  for (int f = 0; f < 300; ++f) sim->frames(1);
+  EXPECT_TRUE(sim->resolve("root").get("acting").truthy());
+  lv.set("endintro", true);
+  rest.gotoAndPlay(80);
+  for (int f = 0; f < 20 && rest.currentFrame() != 86; ++f) sim->frames(1);
+  ASSERT_EQ(rest.currentFrame(), 86);
+  EXPECT_TRUE(sim->resolve("root").get("acting").truthy()) << "not before its frame 87";
+  sim->frames(1);
+  EXPECT_FALSE(sim->resolve("root").get("acting").truthy()) << "on its frame 87";
+  EXPECT_EQ(rest.currentFrame(), 1) << "and on round again";
+}
+
+// The thinking and looking-round variants repeat their middle stretch once for a draw of 1 or 2, and
+// n - 1 times otherwise.
+TEST(Sea, TheRestingVariantsRepeatAsDrawn) {
+  auto sim = enterSea();
+  ASSERT_TRUE(sim);
+  tt::Clip& rest = sim->resolve("scene.baby.rest");
+  for (auto [variant, drawAt, loopEnd] : {std::tuple{"go1", 98, 118}, std::tuple{"go4", 266, 282}}) {
+    for (int n = 1; n <= 6; ++n) {
+      SCOPED_TRACE(std::string(variant) + " with n " + std::to_string(n));
+      rest.gotoAndPlay(variant);
+      for (int f = 0; f < 100 && rest.currentFrame() != drawAt + 1; ++f) sim->frames(1);
+      ASSERT_EQ(rest.currentFrame(), drawAt + 1);
+      rest.set("n", n);
+      int passes = 0;
+      for (int f = 0; f < 400 && rest.currentFrame() != 1; ++f) {
+        sim->frames(1);
+        if (rest.currentFrame() == loopEnd - 1) ++passes;  // the frame before the decision
+      }
+      EXPECT_EQ(rest.currentFrame(), 1);
+      EXPECT_EQ(passes, std::max(1, n - 1));
+    }
   }
 }
