@@ -54,7 +54,6 @@ SYM['sea_gabot'] = {'doc': 'Eyebrows: 1 plain (not drawn), "think" 2..40 raised 
                     'layers': [[art('sea/brows_up', frm=2, to=40, keys=[key(2, 0, 0)])],
                                [art('sea/think', frm=2, to=40, keys=[key(2, 34, -84, 0.3, 0.3), key(8, 58, -118, 1.5, 1.5),
                                                                     key(34, 60, -122, 1.5, 1.5), key(40, 62, -126, 1.5, 1.5, 0, 0)])]]}
-still('sea_pearl_pic', 'sea/pearl')
 
 # a bottle: 1 empty, 2 with the crab, 3 closed; "inwater" 4..60 floats it up and away
 BN = 60

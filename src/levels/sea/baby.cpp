@@ -157,6 +157,9 @@ public:
 };
 TT_CLIP(Resting2, "sea_rest2", {}, {"head"}, 87);
 
+// The baby's head here blinks now and then: its rest loop is frames 1..4, "blink" is 5..8.
+TT_CLIP_AS("sea_head", tt::RandomIdle, (1, "blink", 0, tt::drawAbove(0.95), {4, 8}), {"blink"}, {"mouth", "gabot"}, 8);
+
 // The baby's eyebrows: at rest, or raised for a think.
 class Gabot : public Clip {
 public:
