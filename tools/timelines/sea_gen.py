@@ -604,10 +604,16 @@ def tent(i):
     return fn
 intro_layers = [[art('sea/octo_tentacle', 1, IN, finish([key(f, *tent(i)(f)[:2], tent(i)(f)[2], 1, tent(i)(f)[4]) for f in range(1, IN + 1)]))] for i in range(4)]
 intro_layers.append([clip('sea_octo_head', 1, IN, 'head', finish([key(f, *octo_pos(f)) for f in range(1, IN + 1)]))])
+TALK = [(62, 84), (100, 128), (205, 229), (335, 359), (445, 469), (590, 600)]
+talk = []
+for a, b_ in TALK:
+    for f0 in range(a, b_, 6):
+        talk.append(art('sea/octo_mouth_open', f0, min(f0 + 2, b_), finish([key(f, *octo_pos(f)) for f in range(f0, min(f0 + 2, b_) + 1)])))
 intro_layers.append([clip('sea_octo_hand', 1, IN, 'hand', finish([key(f, *octo_hand(f)[:2], 1, 1, octo_hand(f)[2]) for f in range(1, IN + 1)]))])
 def octo_stick(f):
     x, y, r = octo_hand(f)
     return key(f, x + 14, y + 26, 0.9, 0.9, -15)
+intro_layers.append(talk)
 intro_layers.append([art('sea/stick', 1, 557, finish([octo_stick(f) for f in range(1, 558)]))])
 SYM['sea_intro'] = {'doc': 'The intro: the octopus comes to say hello, shows the crab, the bottle and the clam, drops '
                            'its stick by mistake (558) and swims off (gone by 615).', 'frames': IN,

@@ -199,6 +199,9 @@ def octopus():
     for x, y in [(-36, -56), (38, -64), (-8, -96)]:
         b += C(x, y, 3.5, '#9b73ef', 0)
     svg(A, 'octo_body', (-58, -108, 116, 124), b)
+    # the mouth open while it talks: drawn over the closed smile
+    m = E(0, -9, 13, 9, PURPLE, 0) + E(0, -9, 7, 6, '#c4505a', 2.5) + E(0, -6, 4, 2.5, '#ff8c94', 0)
+    svg(A, 'octo_mouth_open', (-14, -19, 28, 19), m)
     t = tube('M 0 0 Q -6 26 6 40 Q 16 50 8 56', 13, PURPLE)
     t += C(2, 22, 2.5, '#e2d4ff', 0) + C(4, 36, 2.5, '#e2d4ff', 0)
     svg(A, 'octo_tentacle', (-16, -10, 40, 76), t)
