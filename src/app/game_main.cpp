@@ -58,7 +58,7 @@ int main(int, char**) {
   int ow, oh;
   SDL_GetRendererOutputSize(sr, &ow, &oh);
   renderer.setOutputSize(ow, oh);
-  renderer.startPrewarm();  // while the loading screen shows
+  renderer.startPrewarm({"shell", "common"});  // while the loading screen shows; the shell adds each scene's area
 
   Engine engine(lib, uint32_t(SDL_GetTicks64() ^ SDL_GetPerformanceCounter()));
   engine.sound = std::make_unique<SdlSound>();
@@ -126,7 +126,7 @@ int main(int, char**) {
             SDL_GetRendererOutputSize(sr, &ow, &oh);
             float before = renderer.scale();
             renderer.setOutputSize(ow, oh);
-            if (renderer.scale() != before) renderer.startPrewarm();
+            if (renderer.scale() != before) renderer.prewarmAgain();
           }
           break;
       }

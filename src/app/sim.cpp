@@ -300,6 +300,11 @@ std::string Sim::query(const std::string& qin, bool& ok) {
   if (head == "errors") return std::to_string(e.contentErrors().size());
   if (head == "time") return Value(e.now()).text();
   if (head == "collections") return std::to_string(e.memory->collections);
+  if (head == "texbytes") {  // the pictures rasterised once this frame is drawn
+    if (!renderer_) return "0";
+    renderer_->draw(e);
+    return std::to_string(renderer_->textureBytes(arg));
+  }
   auto it = e.queries.find(head);
   if (it != e.queries.end()) {
     try {

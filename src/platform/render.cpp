@@ -106,9 +106,17 @@ bool Renderer::kept(const Art* a) const {
   return false;
 }
 
+size_t Renderer::textureBytes(const std::string& area) const {
+  size_t n = 0;
+  for (auto& [key, t] : tex_)
+    if (t.ok() && (area.empty() || key.first->name.rfind(area + "/", 0) == 0)) n += size_t(t.w) * size_t(t.h) * 4;
+  return n;
+}
+
 void Renderer::startPrewarm(const std::vector<std::string>& areas) {
   stopWorker();
   keep_ = areas.empty() ? std::vector<std::string>{""} : areas;
+  dropPending_ = true;
   std::vector<Art*> todo;
   for (auto& [name, a] : lib_.arts())
     if (kept(a.get()) && !tex_.count({a.get(), int(std::lround(rasterScale_ * 8))})) todo.push_back(a.get());
@@ -429,6 +437,14 @@ void Renderer::draw(Engine& e) {
   Mat id;
   if (e.root().alive()) drawClip(e.root(), id, 1);
   drawAlerts(e);
+  if (dropPending_) {  // a scene left: what it alone drew goes now, not at the next clearance
+    dropPending_ = false;
+    for (auto it = tex_.begin(); it != tex_.end();)
+      if (it->second.used < frame_ && !kept(it->first.first)) {
+        freeTex(it->second);
+        it = tex_.erase(it);
+      } else ++it;
+  }
 }
 
 }  // namespace tt

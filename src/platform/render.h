@@ -38,7 +38,11 @@ public:
   // pictures become textures a few per frame.
   // areas: the asset areas to make ready ("street", "shell", ...); empty: all. Their textures are kept
   // through memory clearances, so a scene launch finds them ready.
+  // Areas no longer kept lose their textures after the next frame that does not draw them.
   void startPrewarm(const std::vector<std::string>& areas = {});
+  void prewarmAgain() { startPrewarm(keepAll() ? std::vector<std::string>{} : keep_); }  // after a new scale
+  // Bytes of the pictures rasterised now (width x height x 4), of one area or of all ("").
+  size_t textureBytes(const std::string& area = "") const;
   bool prewarming() const { return worker_.joinable() && !workerDone_; }
   // Drops textures not drawn since the last call (memory clearance).
   int dropUnused();
@@ -89,6 +93,8 @@ private:
   Art* promptPanel_ = nullptr;
   Art* promptButton_ = nullptr;
   bool kept(const Art* a) const;
+  bool keepAll() const { return keep_.size() == 1 && keep_[0].empty(); }
+  bool dropPending_ = false;
   int drawCalls_ = 0;
 };
 

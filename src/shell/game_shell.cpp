@@ -4,10 +4,12 @@
 #include <unicode/ustring.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/render.h"
 #include "settings.h"
 #include "advert_log.h"
 
@@ -24,6 +26,19 @@ constexpr Launch kLaunch[9] = {
     {"Level7", 420, 265, 0},   {"Level8", 420, 265, 0},    {"Level9", 420, 256, 0},
 };
 constexpr Launch kFirstLevel{"Level1", 420, 265, 300};
+
+// The asset areas each scene draws from, beside the shell's and the baby's (always kept).
+std::vector<std::string> artOf(const std::string& scene) {
+  static const std::map<std::string, std::vector<std::string>> areas = {
+      {"Intro", {"story", "street"}},  // the intro leads straight into the street
+      {"Ending", {"story"}},           {"Level1", {"street"}}, {"Level2", {"garden"}}, {"Level3", {"tunnel"}},
+      {"Level4", {"sea"}},             {"Level5", {"island"}}, {"Level6", {"cave"}},   {"Level7", {"monster"}},
+      {"Level8", {"bridge"}},          {"Level9", {"boss", "story"}}};  // the boss leads into the ending
+  std::vector<std::string> keep = {"shell", "common"};
+  auto it = areas.find(scene);
+  if (it != areas.end()) keep.insert(keep.end(), it->second.begin(), it->second.end());
+  return keep;
+}
 constexpr Launch kEnding{"Ending", 420, 264, 0};
 
 const char* const kTitles[9] = {"Street", "Garden", "Tunnel", "Sea", "Island", "Cave", "Monster", "Bridge", "Boss"};
@@ -132,6 +147,10 @@ void GameShell::log(const std::string& line) {
   engine().trace(line);
 }
 
+void GameShell::keepArt(const std::string& scene) {
+  if (engine().renderer) engine().renderer->startPrewarm(artOf(scene));
+}
+
 bool GameShell::storeProgress(const std::string& dir, int n, std::string* error) {
   auto so = Store::open(dir, kStoreName);
   if (!so) return false;
@@ -181,6 +200,7 @@ void GameShell::game(Clip& pol) {
     if (mp) mp->gotoAndPlay("out");
     p->gotoAndPlay("over");
     mp = p;
+    if (id >= 1 && id <= 9) keepArt(kLaunch[id - 1].scene);  // rasterised while the child looks at the button
   } else if (id >= 1 && id <= 9) {
     const Launch& l = kLaunch[id - 1];
     if (launch(l.scene, l.x, l.y, l.frame2AfterMs)) {
@@ -195,6 +215,7 @@ void GameShell::game(Clip& pol) {
 // A scene whose class or art is not in this build cannot start: the caller keeps the menu.
 bool GameShell::launch(const std::string& scene, float x, float y, int frame2AfterMs) {
   if (!classRegistry().count(scene) || !engine().library().symbol(scene)) return false;
+  keepArt(scene);
   auto s = create(scene);
   if (!s) return false;
   s->setX(x);
@@ -228,6 +249,7 @@ void GameShell::handler2(bool showMenu) {
     stopAllSounds();
     child("c_mc").removeChild(scene);
     g_mc.reset();
+    keepArt("");  // the scene's own pictures go once it is off the screen
     doClearance();
     engine().memory->finishImminent(1);
     engine().memory->collect();

@@ -29,6 +29,8 @@ public:
   void doClearance() override;
 
   void log(const std::string& line);
+  // Keeps the pictures of that scene's areas (and the shell's) rasterised, ahead on a worker; "" the shell's only.
+  void keepArt(const std::string& scene);
   int levelCompleted() const;
   Ref dark2;  // the start-up cover until it has faded
 
