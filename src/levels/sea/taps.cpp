@@ -9,6 +9,15 @@ namespace sea {
 namespace {
 bool take(const Clip& c) { return tt::takeLock(c.root()); }
 void run(Clip& c, const char* label) { c.gotoAndPlay(label); }
+// The baby on the right cannot reach it: a refusal by what it holds (the closed bottle, the stick, the
+// bottle), or a plain "no".
+void refuseOnTheRight(const Board& b) {
+  Clip& r = b.rightside();
+  if (b.allDone()) run(r, "nobottkashur");
+  if (b.makel()) run(r, "nomakel");
+  if (b.bott()) run(r, "nobott");
+  if (!b.allDone() && !b.makel() && !b.bott()) run(r, "no");
+}
 void starsTo60(const Board& b) {
   for (const char* s : {"stars.star1", "stars.star2"}) b.leftside().path(s).gotoAndStop(60);
 }
@@ -49,11 +58,7 @@ void tapPearl(Clip& tzdaf) {
   if (b.middle()) {
     run(b.baby(), b.bott() ? "trrowbott" : "takepnin");
   } else if (b.right()) {
-    Clip& r = b.rightside();
-    if (b.allDone()) run(r, "nobottkashur");
-    if (b.makel()) run(r, "nomakel");
-    if (b.bott()) run(r, "nobott");
-    if (!b.allDone() && !b.makel() && !b.bott()) run(r, "no");
+    refuseOnTheRight(b);
   } else if (b.left()) {
     run(b.leftside(), b.bott() ? "bottno" : "no");
   }
@@ -129,11 +134,7 @@ void tapRightBtn(Clip& rightside) {
     if (b.pnin()) run(b.baby(), "nopnin");
     if (!b.bott() && !b.pnin()) run(b.baby(), "jump2right");
   } else if (b.right()) {
-    Clip& r = b.rightside();
-    if (b.allDone()) run(r, "nobottkashur");
-    if (b.makel()) run(r, "nomakel");
-    if (b.bott()) run(r, "nobott");
-    if (!b.allDone() && !b.makel() && !b.bott()) run(r, "no");
+    refuseOnTheRight(b);
   } else if (b.left()) {
     run(b.leftside(), b.bott() ? "bottno" : "no");
   }
