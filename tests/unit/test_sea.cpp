@@ -1,17 +1,18 @@
-// The sea can be finished whatever the random draws: the resting baby's variants, the fish, the turtle.
+// The sea: its solution with several seeds, its tap table cell by cell, the lock, the crab and the pearl, the
+// resting baby, and random taps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <random>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 #include "app/sim.h"
-#include "platform/store.h"
 #include "levels/sea/sea.h"
 #include "shell/game_shell.h"
 
+// The level can be finished whatever the random draws: the resting baby's variants, the fish, the turtle.
 TEST(Sea, TheSolutionFinishesTheLevelWithEverySeed) {
   std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/sea_solution.tts");
   ASSERT_TRUE(in) << "sea_solution.tts not found";
@@ -24,10 +25,7 @@ TEST(Sea, TheSolutionFinishesTheLevelWithEverySeed) {
     tt::Sim sim(o);
     ASSERT_TRUE(sim.loaded());
     // the sea's button is open, as for a player who has finished the tunnel
-    auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-    ASSERT_TRUE(store);
-    store->set("levelCompleted", 4);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(tt::GameShell::storeProgress(sim.options().store, 4));
     ASSERT_TRUE(sim.start());
     std::istringstream lines(script.str());
     std::ostringstream out, err;
@@ -43,10 +41,7 @@ std::unique_ptr<tt::Sim> enterSea(uint32_t seed = 1) {
   o.seed = seed;
   auto sim = std::make_unique<tt::Sim>(o);
   if (!sim->loaded()) return nullptr;
-  auto store = tt::Store::open(sim->options().store, tt::GameShell::kStoreName);
-  if (!store) return nullptr;
-  store->set("levelCompleted", 4);
-  if (!store->flush() || !sim->start()) return nullptr;
+  if (!tt::GameShell::storeProgress(sim->options().store, 4) || !sim->start()) return nullptr;
   std::istringstream in(
       "until exists dark2 == false within 400\ntap menu.btns.p4.pol\nframes 30\ntap menu.btns.p4.pol\nframes 2\n"
       "until field scene endintro == true within 700\nexpect field root acting == false\n");
