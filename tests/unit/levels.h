@@ -82,8 +82,9 @@ inline std::string turnPipe(Sim& sim, const std::vector<Line>& after) {
   return "";
 }
 
-// Runs a level's solution from line `from` (1-based) on a running game; empty when every line passed.
-inline std::string runSolution(Sim& sim, const LevelInfo& l, int from = 1) {
+// Runs a level's solution from line `from` (1-based) on a running game; empty when every line passed. With
+// `untilEnding` it stops once the ending is on (the boss's own scenario goes on into it).
+inline std::string runSolution(Sim& sim, const LevelInfo& l, int from = 1, bool untilEnding = false) {
   const std::string file = std::string(l.area) + "_solution.tts";
   auto ls = lines(scenarioText(file));
   bool inPipe = false;
@@ -102,8 +103,10 @@ inline std::string runSolution(Sim& sim, const LevelInfo& l, int from = 1) {
     if (inPipe) continue;
     std::string e = step(sim, file, ls[i]);
     if (!e.empty()) return e;
+    bool ok;
+    if (untilEnding && sim.query("scene", ok) == "Ending") return "";
   }
-  return "";
+  return untilEnding ? file + ": the ending never came" : "";
 }
 
 // The line after a level's launch: its first "expect scene == LevelN".

@@ -103,7 +103,7 @@ TEST(PlayThrough, FirstStartToTheEndingAndASecondRunReadsTheProgressBack) {
       ASSERT_EQ(g.run("until exists dark2 == false within 400\n", "restart"), "");
     }
     forgetSounds(*g.sim);
-    ASSERT_EQ(runSolution(*g.sim, l, l.n == 1 ? afterLaunch(l) : 1), "");
+    ASSERT_EQ(runSolution(*g.sim, l, l.n == 1 ? afterLaunch(l) : 1, l.n == 9), "");
     done = l.n;
     if (l.n < 9) {
       EXPECT_EQ(g.q("stored"), std::to_string(l.n + 1)) << "progress on disk after " << l.area;
@@ -148,7 +148,7 @@ TEST(PlayThrough, FinishingLevel9AgainShowsTheEndingFromItsStart) {
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     forgetSounds(*g.sim);
-    ASSERT_EQ(runSolution(*g.sim, boss), "");
+    ASSERT_EQ(runSolution(*g.sim, boss, 1, true), "");
     ASSERT_EQ(g.run(kEnding, "ending"), "");
     EXPECT_EQ(g.q("progress"), "9");
     EXPECT_EQ(g.q("stored"), "9");
