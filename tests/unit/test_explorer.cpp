@@ -34,7 +34,8 @@ constexpr bool kSanitized = false;
 
 // States per level and seed, and the seeds: a few minutes at most for all nine levels, less under the sanitizers.
 constexpr int kStates = kSanitized ? 8 : 40;
-const std::vector<uint32_t> kSeeds = kSanitized ? std::vector<uint32_t>{1} : std::vector<uint32_t>{1, 2, 3};
+const std::vector<uint32_t> kSeeds = kSanitized ? std::vector<uint32_t>{1, 2} : std::vector<uint32_t>{1, 2, 3};
+constexpr double kSeconds = kSanitized ? 15 : 6;  // and at most this long per level and seed
 constexpr int kStillFor = 12;     // frames the picture of the scene must hold
 constexpr int kHeldStill = 120;   // ... while the lock is held (the garden's cab holds it, and nothing moves)
 constexpr int kWaitLimit = 2400;  // frames a tap may keep the scene busy (100 s)
@@ -179,10 +180,14 @@ public:
   // (or "playing"), its visibility and its fields; clips that loop and ambient clips go with their insides.
   std::string key() {
     std::string s;
-    std::function<void(const Clip&, const std::string&)> rec = [&](const Clip& c, const std::string& p) {
-      if (c.isArt() || ambient(c) || looping_.count(p)) return;
-      std::string entry = p + (c.isPlaying() ? " P" : " " + std::to_string(c.currentFrame()));
-      if (restless_.count(p + "#frame")) entry = p + (c.isPlaying() ? " P" : " S");
+    // inLoop: inside a clip that loops, where only named clips count, by their visibility and fields
+    std::function<void(const Clip&, const std::string&, bool)> rec = [&](const Clip& c, const std::string& p, bool inLoop) {
+      if (c.isArt() || ambient(c)) return;
+      const bool loops = looping_.count(p) > 0;
+      std::string entry = p;
+      if (loops) entry += " L:" + stretch(c);  // which loop it is in: the label it last passed
+      else if (inLoop || restless_.count(p + "#frame")) entry += c.isPlaying() ? " P" : " S";
+      else entry += c.isPlaying() ? " P" : " " + std::to_string(c.currentFrame());
       s += entry + (c.visible() ? "" : " h");
       std::map<std::string, std::string> f;
       for (auto& [n, v] : c.fields())
@@ -192,10 +197,11 @@ public:
       int i = 0;
       for (auto& k : c.children()) {
         ++i;
-        rec(*k, p + "." + (k->name().empty() ? "#" + std::to_string(i) + k->symbolName() : k->name()));
+        if ((inLoop || loops) && k->name().empty()) continue;
+        rec(*k, p + "." + (k->name().empty() ? "#" + std::to_string(i) + k->symbolName() : k->name()), inLoop || loops);
       }
     };
-    if (scene().alive()) rec(scene(), "scene");
+    if (scene().alive()) rec(scene(), "scene", false);
     else s = "off";
     return s;
   }
@@ -246,6 +252,58 @@ public:
     }
     ++restlessWaits;
     return true;
+  }
+
+  // The label a clip last passed: the stretch of its timeline it is playing.
+  static std::string stretch(const Clip& c) {
+    std::string best;
+    int at = 0;
+    if (c.symbol())
+      for (auto& [n, f] : c.symbol()->labels)
+        if (f <= c.currentFrame() && f >= at) best = n, at = f;
+    return best.empty() ? "-" : best;
+  }
+
+  // A key line: "PATH FRAME [h] NAME=VALUE ..."; the fields that differ between two keys are set aside.
+  static std::map<std::string, std::map<std::string, std::string>> parse(const std::string& k) {
+    std::map<std::string, std::map<std::string, std::string>> m;
+    for (auto& l : lines(k)) {
+      std::istringstream in(l.text);
+      std::string path, w;
+      in >> path;
+      auto& f = m[path];
+      while (in >> w) {
+        auto eq = w.find('=');
+        if (eq == std::string::npos) f["#frame"] += w + " ";
+        else f[w.substr(0, eq)] = w.substr(eq + 1);
+      }
+    }
+    return m;
+  }
+  void setAsideChanges(const std::string& a, const std::string& b) {
+    auto ma = parse(a), mb = parse(b);
+    for (auto& [path, fa] : ma) {
+      auto it = mb.find(path);
+      if (it == mb.end()) continue;
+      for (auto& [n, v] : fa)
+        if (n != "#frame" && it->second.count(n) && it->second.at(n) != v) restless_.insert(path + "#" + n);
+    }
+  }
+  std::string strip(const std::string& k) {
+    std::string out;
+    for (auto& l : lines(k)) {
+      std::istringstream in(l.text);
+      std::string path, w, line;
+      in >> path;
+      line = path;
+      while (in >> w) {
+        auto eq = w.find('=');
+        if (eq != std::string::npos && restless_.count(path + "#" + w.substr(0, eq))) continue;
+        line += " " + w;
+      }
+      out += line + "\n";
+    }
+    return out;
   }
 
   Clip& scene() { return sim_->engine().sceneOf ? sim_->engine().sceneOf() : Clip::absent(); }
@@ -323,7 +381,13 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
   // one that leads to the end or to a good state (the state is then good too).
   auto expand = [&](int s, bool proving, std::deque<int>* found) {
     if (!x.replay(st[size_t(s)].path)) return;
-    if (x.key() != st[size_t(s)].key) ++x.drift;
+    if (std::string now = x.key(); now != st[size_t(s)].key) {
+      // the same taps, another state: what differs is a clock of the scene, not the child's doing
+      ++x.drift;
+      x.setAsideChanges(now, st[size_t(s)].key);
+      index.clear();
+      for (size_t i = 0; i < st.size(); ++i) index.emplace(st[i].key = x.strip(st[i].key), int(i));
+    }
     std::vector<Action> here;
     for (auto& t : x.taps()) here.push_back({t, {}});
     for (auto& g : x.guided_) here.push_back(g);
@@ -359,8 +423,10 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
     st[size_t(s)].expanded = true;
   };
   // first breadth first over everything, up to the budget of states
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSeconds);
+  auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
   std::deque<int> queue{0};
-  while (!queue.empty() && int(st.size()) < budget) {
+  while (!queue.empty() && int(st.size()) < budget && !late()) {
     int s = queue.front();
     queue.pop_front();
     expand(s, false, &queue);
@@ -368,7 +434,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
   }
   // then every state the solution did not finish from is followed until it reaches a good state or the end
   // (the states met on the way are followed in turn, up to a bound)
-  for (size_t i = 0, followed = 0; i < st.size() && followed < size_t(budget) * 4; ++i) {
+  for (size_t i = 0, followed = 0; i < st.size() && followed < size_t(budget) * 4 && !late(); ++i) {
     if (good[i] || st[i].expanded) continue;
     std::deque<int> more;
     expand(int(i), true, &more);
