@@ -15,8 +15,8 @@ class Renderer;
 // through the mixer's music hook, because its own channel sum clips when many sounds meet.
 class SdlSound : public SoundService {
 public:
-  // every sound's gain in the mix: the files peak at -6 dBFS, this keeps one below the limiter's knee
-  static constexpr float kSoundGain = 0.7f;
+  // every sound's gain in the mix: the files peak near -12 dBFS, this brings one up to just under the limiter's knee
+  static constexpr float kSoundGain = 1.4f;
   SdlSound();  // opens the audio device; without one the game runs silent
   ~SdlSound() override;
   void play(Sound& s, const Clip* owner) override;
