@@ -20,11 +20,12 @@ tone   notes: [[pitch, beats_s], ...] or [pitch, s, glide_semitones];
               pitch is "C5", "F#4", "Eb3", a number in Hz, or "-" for a rest.
               Each note rings on for "release" seconds after its slot.
        wave: a name from WAVES or [[ratio, amp(, extra_decay_per_s)], ...]
-       attack, release, decay (exp. fall per second), glide_time,
+       attack, release (no faster than MIN_ATTACK, MIN_RELEASE, as for every
+       kind), decay (exp. fall per second), glide_time,
        vibrato: [[rate_hz, depth_semitones(, depth_decay_per_s)], ...]
        tremolo: [rate_hz, depth 0..1]
 noise  dur, cutoff: [hz, hz, ...] swept evenly over dur, filter lp|bp|hp, q,
-       attack, release, decay  (release happens inside dur)
+       attack, release, decay  (release happens inside dur), tremolo as for tone
 blips  count, window: [t0, t1], freq: [lo, hi], dur, glide, wave, decay
        (little random pings, e.g. droplets)
 voice  syllables: [[text, pitch_from, pitch_to, seconds], ...]
