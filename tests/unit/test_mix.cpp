@@ -10,6 +10,8 @@
 #include <fstream>
 #include <map>
 
+#include <SDL.h>
+
 #include "platform/mix.h"
 #include "platform/sdl/services.h"
 
@@ -224,4 +226,34 @@ TEST(Mix, VoicesStopByOwnerFadeOutAndPause) {
   EXPECT_EQ(names.back(), "v" + std::to_string(Mixer::kVoices));
   m.stopAll();
   EXPECT_TRUE(m.playing().empty());
+}
+
+TEST(Mix, TheSdlServicePlaysStopsAndPausesThroughTheMixer) {
+  // on SDL's dummy device: its audio thread runs the callback as a phone's would
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto path = [](const char* area, const char* name) {
+    return std::string(TT_ASSET_DIR) + "/" + area + "/sounds/" + name + ".wav";
+  };
+  {
+    SdlSound sound;
+    Sound music{"story/intro_music", path("story", "intro_music"), 4.0};
+    Sound chirp{"story/chirp", path("story", "chirp"), 0.7};
+    int a = 0, b = 0;
+    auto* A = reinterpret_cast<const Clip*>(&a);
+    auto* B = reinterpret_cast<const Clip*>(&b);
+    sound.play(music, A);
+    if (!music.chunk) GTEST_SKIP() << "no audio device here";
+    sound.play(music, B);
+    sound.play(chirp, A);
+    EXPECT_EQ(sound.playing(), (std::vector<std::string>{"story/intro_music", "story/intro_music", "story/chirp"}));
+    sound.stopOwner(A);
+    EXPECT_EQ(sound.playing(), std::vector<std::string>{"story/intro_music"});
+    sound.pause(true);
+    EXPECT_EQ(sound.playing(), std::vector<std::string>{"story/intro_music"}) << "paused, not stopped";
+    sound.pause(false);
+    sound.stopAll();
+    EXPECT_TRUE(sound.playing().empty());
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  unsetenv("SDL_AUDIODRIVER");
 }
