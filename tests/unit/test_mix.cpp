@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include <SDL.h>
 
+#include "app/sim.h"
+#include "platform/headless/services.h"
 #include "platform/mix.h"
 #include "platform/sdl/services.h"
 
@@ -256,4 +259,83 @@ TEST(Mix, TheSdlServicePlaysStopsAndPausesThroughTheMixer) {
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   unsetenv("SDL_AUDIODRIVER");
+}
+
+namespace {
+// The headless sound service, noting when each sound starts and stops on the game clock.
+class Recorder : public HeadlessSound {
+public:
+  struct Event {
+    double ms;
+    std::string name;  // empty: a stop
+    const Clip* owner;
+    bool all;
+  };
+  explicit Recorder(const Engine& e) : e_(e) {}
+  void play(Sound& s, const Clip* owner) override {
+    events.push_back({e_.now(), s.name, owner, false});
+    HeadlessSound::play(s, owner);
+  }
+  void stopAll() override {
+    events.push_back({e_.now(), "", nullptr, true});
+    HeadlessSound::stopAll();
+  }
+  void stopOwner(const Clip* owner) override {
+    events.push_back({e_.now(), "", owner, false});
+    HeadlessSound::stopOwner(owner);
+  }
+  std::vector<Event> events;
+
+private:
+  const Engine& e_;
+};
+}  // namespace
+
+TEST(Mix, AWholePlayThroughOfTheStreetStaysBelowFullScale) {
+  // the street's solution as its scenario plays it, every sound at the time the game starts it
+  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/street_solution.tts");
+  ASSERT_TRUE(in);
+  std::stringstream script;
+  script << in.rdbuf();
+  Sim sim(SimOptions{});
+  ASSERT_TRUE(sim.loaded());
+  auto rec = std::make_unique<Recorder>(sim.engine());
+  Recorder* r = rec.get();
+  sim.engine().sound = std::move(rec);
+  ASSERT_TRUE(sim.start());
+  std::ostringstream out, err;
+  ASSERT_EQ(sim.run(script, "street_solution.tts", out, err), 0) << err.str();
+  ASSERT_GT(r->events.size(), 100u);
+
+  std::map<std::string, std::vector<int16_t>> pcm;
+  Mixer m(kRate, 1);
+  const size_t piece = 256;
+  size_t next = 0, total = size_t((r->events.back().ms / 1000 + 5) * kRate);
+  std::vector<int16_t> buf(piece);
+  int peak = 0, loudWindows = 0, windowPeak = 0;
+  float lowest = 1;
+  for (size_t at = 0; at < total; at += piece) {
+    for (; next < r->events.size() && r->events[next].ms * kRate / 1000 <= double(at); ++next) {
+      auto& e = r->events[next];
+      if (e.all) m.stopAll();
+      else if (e.name.empty()) m.stopOwner(e.owner);
+      else {
+        auto& p = pcm[e.name];
+        if (p.empty()) p = readWav(e.name);
+        m.play(p.data(), p.size(), SdlSound::kSoundGain, e.owner, e.name);
+      }
+    }
+    m.mix(buf.data(), piece);
+    lowest = std::min(lowest, m.limiter().gain());
+    for (int16_t v : buf) windowPeak = std::max(windowPeak, std::abs(int(v)));
+    if ((at / piece + 1) % (kRate / 2 / piece) == 0) {  // about half a second
+      loudWindows += windowPeak > 16384;
+      peak = std::max(peak, windowPeak);
+      windowPeak = 0;
+    }
+  }
+  std::printf("[mix] street play-through: %zu sounds over %.0f s, peak %+.1f dBFS, %d half-seconds above -6 dBFS, "
+              "lowest gain %+.1f dB\n",
+              r->started.size(), r->events.back().ms / 1000, dbfs(peak / 32767.0), loudWindows, dbfs(lowest));
+  EXPECT_LE(peak, int(32767 * std::pow(10.0, Limiter::kCeilingDb / 20) + 1));
 }
