@@ -99,10 +99,9 @@ public:
       child("btn").onPress(this, &GalgalTake::tap);
     });
     cue(2, [this] { obj("baby").gotoAndStop("empty"); });
-    cue(22, [this] {
-      start("baby", "standwithgalgal");
-      release();
-    });
+    // The baby walks back with the wheel and only has it (the flag) on its frame 58; its cue 68 frees the
+    // input. Freed here, a tap on the turtle in between rode over without the wheel, and the wheel was gone.
+    cue(22, [this] { start("baby", "standwithgalgal"); });
     cue(23, [this] {
       if (!get("done").truthy()) return;
       stop();
