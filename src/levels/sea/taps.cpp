@@ -219,7 +219,12 @@ void tapWhale(Clip& livyatan) {
   if (b.allDone()) {
     Clip& r = b.rightside();
     int f = r.currentFrame();
-    if (f < r.labelFrame("endingstory") || f > 532) r.gotoAndPlay("endingstory");
+    // The whale answers whatever holds the input, but once the bottle goes into the water nothing else
+    // may: a tap on the baby on the way restarted the right part with a refusal and called the bottle back.
+    if (f < r.labelFrame("endingstory") || f > 532) {
+      lock(r);
+      r.gotoAndPlay("endingstory");
+    }
   } else {
     livyatan.gotoAndPlay("dontshow");
   }
