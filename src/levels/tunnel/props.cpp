@@ -128,10 +128,9 @@ class Galgal2 : public Thing {
 public:
   Galgal2() {
     cue(1, [this] { gotoAndStop(2); });
-    cue(18, [this] {
-      obj("galgalinhole2").show();
-      release();
-    });
+    // The wheel shows in the valve here, but this clip still draws the baby and `galgalinhand2` holds until
+    // 26: the input stays shut till then, or a tap on the turtle rode over with a wheel that is in the valve.
+    cue(18, [this] { obj("galgalinhole2").show(); });
     cue(26, [this] {
       release();
       setFlag(flag::galgalinhand2, false);
