@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "app/sim.h"
 #include "levels/bridge/bridge.h"
@@ -48,7 +49,12 @@ TEST(Bridge, TheSolutionFinishesTheLevelWithEverySeed) {
   ASSERT_TRUE(in) << "bridge_solution.tts not found";
   std::stringstream script;
   script << in.rdbuf();
-  for (uint32_t seed = 1; seed <= 12; ++seed) {
+  // 1..12, and seeds where the arm's cycle ends while the baby walks back from the tub (73, 101) or
+  // where it lifts the wrapped baby before the script looks for it (57, 140).
+  std::vector<uint32_t> seeds;
+  for (uint32_t seed = 1; seed <= 12; ++seed) seeds.push_back(seed);
+  for (uint32_t seed : {57u, 73u, 101u, 140u}) seeds.push_back(seed);
+  for (uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     tt::SimOptions o;
     o.seed = seed;
