@@ -372,6 +372,32 @@ TEST(BossFriend, SentUpByThePushButtonTheKeyStillHoldsTheLockForTheFriend) {
             "");
 }
 
+// The same, with the tap on the hen the moment the baby is back from the button, while the key is still on
+// its way up: the friend must not be sent for the white rock then, or the parrot calls it back to the door
+// half-way, the hen's rock never comes down and the pink rope can never be made.
+TEST(BossFriend, SentUpByThePushButtonTheKeyKeepsTheHenWaitingUntilTheFriendIsOut) {
+  Boss b;
+  ASSERT_EQ(b.run(solutionUpTo("# 8.")), "");
+  ASSERT_EQ(b.run("tap scene.room.baby.orangechine.but.btn\n"
+                  "until field scene.room showkey == true within 100\n"
+                  "until field root acting == false within 100\n"
+                  "until field scene.room mangoout == true within 9000\n"
+                  "until field root acting == false within 10\n"
+                  "tap scene.room.baby.btn4\n"
+                  "until frame scene.room.baby == 1 within 200\n"
+                  "expect label scene.room.baby.menash == \"\"\n"
+                  "tap scene.room.baby.whitebtn\n"
+                  "expect frame scene.room.baby.albert == 2\n"
+                  "until label scene.room.baby == friends within 300\n"
+                  "until field root acting == false within 100\n"
+                  "expect visible scene.room.baby.whitebtn\n"
+                  "tap scene.room.baby.whitebtn\n"
+                  "until label scene.room.baby == catchwithe within 400\n"
+                  "until field root acting == false within 60\n"
+                  "expect field scene.room holdWhiterock == true\n"),
+            "");
+}
+
 // The rows of the handler table that play cannot reach (their button is gone while that item is held): should
 // such a tap come, the lock is let go again and nothing starts.
 TEST(BossTaps, ARowThatCannotAriseLetsTheLockGo) {
