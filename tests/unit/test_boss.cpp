@@ -180,6 +180,33 @@ TEST_F(Machine, EverySlotPairMixesItsColourAndThePushButtonActsOnIt) {
   }
 }
 
+// Sent up again, a chain or the rope is no longer down while it is on its way up: a tap on it the moment
+// the baby is back from the button is the empty-handed refusal, not a tug on something that has gone.
+TEST_F(Machine, AChainOrTheRopeOnItsWayUpCountsAsUp) {
+  struct Case {
+    int a, b;
+    const char* clip;
+    const char* button;
+    const char* refusal;
+  } cases[] = {{1, 0, "redchine", "redchine.cheesebut.btn", "trygetred"},
+               {1, 2, "orangechine", "orangechine.but.btn", "trygetorange"},
+               {1, 4, "rope", "rope.but.btn", "trygetpink"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    ASSERT_EQ(c.b ? on({c.a, c.b}) : on({c.a}), "");
+    ASSERT_EQ(push(), "");
+    ASSERT_EQ(b.run(std::string("until field scene.room.baby.") + c.clip + " down == true within 100\n"), "");
+    ASSERT_EQ(push(), "");
+    EXPECT_EQ(b.q(std::string("playing scene.room.baby.") + c.clip), "true") << "still on its way up";
+    EXPECT_EQ(b.q(std::string("field scene.room.baby.") + c.clip + " down"), "false");
+    ASSERT_EQ(b.run(std::string("tap scene.room.baby.") + c.button + "\n"), "");
+    EXPECT_EQ(b.q("label scene.room.baby"), c.refusal);
+    ASSERT_EQ(b.run("until field root acting == false within 200\nframes 20\n"), "");
+    EXPECT_EQ(b.q(std::string("frame scene.room.baby.") + c.clip), "2") << "up, and staying up";
+    ASSERT_EQ(c.b ? off({c.a, c.b}) : off({c.a}), "");
+  }
+}
+
 TEST_F(Machine, AThirdSlotOnSwitchesOffTheOneOnLongest) {
   ASSERT_EQ(on({1, 2, 3}), "");
   ASSERT_EQ(b.run("frames 10\n"), "");

@@ -191,6 +191,8 @@ public:
       stop();
       set("down", true);
     });
+    // on its way up it is no longer down: a tap then must not reach for what has gone
+    cue(downFrame + 1, [this] { set("down", false); });
   }
   virtual void tap() = 0;
 
