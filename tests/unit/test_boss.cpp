@@ -425,6 +425,17 @@ TEST(BossFriend, SentUpByThePushButtonTheKeyKeepsTheHenWaitingUntilTheFriendIsOu
             "");
 }
 
+// The friend's spot is under the chains and the rope: what they bring down must show in front of it, or
+// the rope's handle, the cheese and the hook come down out of sight behind the friend.
+TEST(BossFriend, TheChainsAndTheRopeHangInFrontOfTheFriend) {
+  Boss b;
+  ASSERT_EQ(b.run(kLaunch), "");
+  int friendDepth = std::stoi(b.q("depth scene.room.baby.albert"));
+  for (const char* hanging : {"redchine", "orangechine", "rope"}) {
+    EXPECT_GT(std::stoi(b.q(std::string("depth scene.room.baby.") + hanging)), friendDepth) << hanging;
+  }
+}
+
 // The rows of the handler table that play cannot reach (their button is gone while that item is held): should
 // such a tap come, the lock is let go again and nothing starts.
 TEST(BossTaps, ARowThatCannotAriseLetsTheLockGo) {
