@@ -425,15 +425,20 @@ TEST(BossFriend, SentUpByThePushButtonTheKeyKeepsTheHenWaitingUntilTheFriendIsOu
             "");
 }
 
-// The friend's spot is under the chains and the rope: what they bring down must show in front of it, or
-// the rope's handle, the cheese and the hook come down out of sight behind the friend.
+// The friend's spot is under the chains and the rope: what they bring down must show in front of it, and
+// take the tap there. Behind the friend, the rope came down with its handle out of sight, and a tap on the
+// handle went to the friend: the last step of the room only worked on the handle's rim.
 TEST(BossFriend, TheChainsAndTheRopeHangInFrontOfTheFriend) {
   Boss b;
-  ASSERT_EQ(b.run(kLaunch), "");
+  ASSERT_EQ(b.run(solutionUpTo("# 13.")), "");
+  ASSERT_EQ(b.q("frame scene.room.baby.albert"), "102") << "out, at its spot";
   int friendDepth = std::stoi(b.q("depth scene.room.baby.albert"));
   for (const char* hanging : {"redchine", "orangechine", "rope"}) {
     EXPECT_GT(std::stoi(b.q(std::string("depth scene.room.baby.") + hanging)), friendDepth) << hanging;
   }
+  std::string x = b.q("x scene.room.baby.rope.but.btn"), y = b.q("y scene.room.baby.rope.but.btn");
+  ASSERT_EQ(b.run("press " + x + " " + y + "\n"), "");
+  EXPECT_EQ(b.q("frame scene.room.baby.albert"), "297") << "a tap on the middle of the rope's handle starts \"rope\"";
 }
 
 // The rows of the handler table that play cannot reach (their button is gone while that item is held): should
