@@ -2,6 +2,7 @@
 // colours and what the push button does with them, and the cook with its two spices.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -227,6 +228,17 @@ TEST_F(Machine, ASpiceStillMovingIsNotMovedAgain) {
   ASSERT_EQ(push(), "");
   EXPECT_EQ(frame("baby.man.chilli"), "1");
   EXPECT_EQ(b.q("field root chilliInPlace"), "false");
+}
+
+// Away on its shelf the chilli must read as a thing of its own: above the cook's head it stood on the chef's
+// hat and looked like part of it. The hat reaches 34 units each way from the head, the chilli 14.
+TEST(BossCook, TheChilliAwayStandsClearOfTheCooksHat) {
+  Boss b;
+  ASSERT_EQ(b.run(kLaunch), "");
+  ASSERT_EQ(b.q("field root chilliInPlace"), "false");
+  int chilli = std::stoi(b.q("x scene.room.baby.man.chilli.chilli"));
+  int head = std::stoi(b.q("x scene.room.baby.man.cook.head"));
+  EXPECT_GT(std::abs(chilli - head), 34 + 14);
 }
 
 // The cook: garlic makes the dish, chilli spoils it.

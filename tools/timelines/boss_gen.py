@@ -119,7 +119,7 @@ HEN = (112, 150)             # the hen on her shelf
 WHITE = (146, 140)           # the white rock beside her
 POT = (118, 346)
 CHILLI_AT, GARLIC_AT = (88, 344), (156, 344)
-CHILLI_AWAY, GARLIC_AWAY = (40, 236), (150, 236)
+CHILLI_AWAY, GARLIC_AWAY = (98, 236), (150, 236)   # the chilli clear of the cook's hat
 ALB_HOME = (626, 450)
 FETCH = 150                  # where the friend stands under the hen
 
