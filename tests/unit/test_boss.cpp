@@ -208,6 +208,28 @@ TEST_F(Machine, AChainOrTheRopeOnItsWayUpCountsAsUp) {
   }
 }
 
+// The garlic stands at the cook, right beside the machine, for most of the visit; its button is above the
+// machine's, so where they met a tap on the first slot sent the baby to the spices instead. Every part of
+// the first slot's button switches it on.
+TEST(BossSlots, TheFirstSlotTakesTapsAllOverWithTheGarlicAtTheCook) {
+  Boss b;
+  ASSERT_EQ(b.run(solutionUpTo("# 3.")), "");  // red in the first slot, the baby at rest
+  ASSERT_EQ(b.q("field root garlicInPlace"), "true");
+  int x = std::stoi(b.q("x scene.room.game.s1.btn1")), y = std::stoi(b.q("y scene.room.game.s1.btn1"));
+  for (int dy : {-26, 0, 26}) {
+    for (int dx : {-26, 0, 26}) {
+      SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+      std::string px = std::to_string(x + dx), py = std::to_string(y + dy);
+      ASSERT_EQ(b.run("press " + px + " " + py + "\nrelease " + px + " " + py + "\n"), "");
+      EXPECT_EQ(b.q("field root acting"), "false") << "no sequence of the baby";
+      ASSERT_EQ(b.run("until frame scene.room.game.s1 == 11 within 20\n"
+                      "tap scene.room.game.s1.btn2\n"
+                      "until frame scene.room.game.s1 == 1 within 20\n"),
+                "");
+    }
+  }
+}
+
 TEST_F(Machine, AThirdSlotOnSwitchesOffTheOneOnLongest) {
   ASSERT_EQ(on({1, 2, 3}), "");
   ASSERT_EQ(b.run("frames 10\n"), "");
