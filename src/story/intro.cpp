@@ -26,20 +26,12 @@ public:
     cue(45, [this] { gotoAndPlay(1); });
     cue(54, [this] { path("head.mouth").gotoAndPlay("sad"); });
     cue(56, [this] { path("head.mouth").gotoAndPlay("sad"); });
+    cue(66, [this] { path("head.mouth").gotoAndStop("sad"); });  // the lip has trembled; it stays sad
     cue(193, [this] { stop(); });
   }
 };
 TT_CLIP(StoryBaby, "story_baby", {"turnhead"}, {"head.mouth"}, 193);
-
-// Mouth shapes 1..5 held still; from "sad" the lip trembles once and rests.
-class StoryMouth : public Clip {
-public:
-  StoryMouth() {
-    cue(1, [this] { stop(); });
-    cue(16, [this] { stop(); });
-  }
-};
-TT_CLIP(StoryMouth, "story_mouth", {"sad"}, {}, 16);
+// its head and walk are the common baby's (assets/common); the mouth's "sad" trembles once from 5 to 16
 
 // The room's little life: the cat dozes and sometimes stretches, the clock sometimes spins round.
 TT_CLIP_AS("story_cat", IdleRestarter, (5, drawAbove(0.05)), {}, {}, 5);

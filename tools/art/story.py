@@ -1,6 +1,7 @@
 import math
 from lib import *
 from shell import cloud, tree, small_flower
+from baby import eye
 
 def bezier(p, t):
     (x0, y0), (x1, y1), (x2, y2), (x3, y3) = p
@@ -31,7 +32,35 @@ def bunny(x, y, s=1.0):
          f'<ellipse cx="-12" cy="-2" rx="9" ry="5" fill="{W}" {st()}/><ellipse cx="12" cy="-2" rx="9" ry="5" fill="{W}" {st()}/>')
     return f'<g transform="translate({x} {y}) scale({s})">{g}</g>'
 
+
+# ---- the friend at the party: a girl of her own, darker skin, two puffs of hair with bows, a coral dress
+F_SKIN, F_SKIN_D, F_HAIR, F_DRESS, F_DRESS_D = '#b9774f', '#9c5f3c', '#3b2419', '#ff7f6b', '#e8604e'
+
+def friend_pieces():
+    puffs = ''.join(f'<circle cx="{s*34}" cy="-58" r="15" fill="{F_HAIR}" {st()}/>'
+                    f'<path d="M {s*22} -70 L {s*14} -80 L {s*26} -82 Z M {s*22} -70 L {s*30} -82 L {s*36} -72 Z" fill="{PURPLE}" {st(2)}/>'
+                    for s in (-1, 1))
+    face = (f'<ellipse cx="0" cy="-33" rx="35" ry="32" fill="{F_SKIN}" {st()}/>'
+            f'<path d="M -24 -10 Q 0 5 24 -10 Q 0 -1 -24 -10 Z" fill="{F_SKIN_D}" opacity="0.5"/>')
+    fringe = (f'<path d="M -33 -40 C -32 -62 -16 -68 0 -68 C 16 -68 32 -62 33 -40 C 26 -52 14 -56 0 -55 '
+              f'C -14 -56 -26 -52 -33 -40 Z" fill="{F_HAIR}" {st(2)}/>')
+    cheeks = ''.join(f'<ellipse cx="{s*22}" cy="-19" rx="6.5" ry="4.5" fill="#ff8f8f" opacity="0.6"/>' for s in (-1, 1))
+    lashes = ''.join(f'<path d="M {s*19} -40 L {s*23} -43" fill="none" {st(2)}/>' for s in (-1, 1))
+    nose = f'<path d="M -3 -24 Q 0 -21 3 -24" fill="none" {st(2)}/>'
+    svg('story', 'friend_head', (-52, -86, 104, 89), puffs + face + fringe + cheeks + eye(-13, -33, 6, 7.5) + eye(13, -33, 6, 7.5) + lashes + nose)
+    dress = ('M -16 -54 C -22 -50 -24 -42 -26 -30 L -34 0 C -20 6 20 6 34 0 L 26 -30 C 24 -42 22 -50 16 -54 Z')
+    dots = ''.join(f'<circle cx="{x}" cy="{y}" r="3" fill="{WHITE}" opacity="0.85"/>' for x, y in ((-14, -30), (10, -36), (-4, -16), (16, -12), (-20, -6)))
+    svg('story', 'friend_body', (-38, -58, 76, 66), f'<path d="{dress}" fill="{F_DRESS}" {st()}/>' + dots +
+        f'<path d="M -16 -54 Q 0 -44 16 -54" fill="none" {st(2)}/><path d="M 22 -30 L 30 -2 C 33 -3 34 -4 34 0" fill="{F_DRESS_D}" opacity="0.5"/>')
+    svg('story', 'friend_leg', (-12, -10, 32, 52),
+        f'<rect x="-6" y="-4" width="12" height="34" rx="6" fill="{F_SKIN}" {st()}/>'
+        f'<path d="M -8 26 L 8 26 C 14 27 18 31 18 35 C 18 38.5 16 40 12 40 L -6 40 C -9 40 -9.5 37 -9.5 33 C -9.5 29 -9 26 -8 26 Z" fill="{PURPLE}" {st()}/>')
+    svg('story', 'friend_arm', (-11, -11, 22, 54),
+        f'<rect x="-6" y="-2" width="12" height="32" rx="6" fill="{F_SKIN}" {st()}/><circle cx="0" cy="32" r="8" fill="{F_SKIN}" {st()}/>'
+        f'<rect x="-8.5" y="-8" width="17" height="16" rx="8" fill="{F_DRESS}" {st()}/>')
+
 def make():
+    friend_pieces()
     # ---- the cosy room of the intro
     stripes = ''.join(f'<rect x="{x}" y="0" width="26" height="356" fill="#fbdcc0"/>' for x in range(20, 840, 70))
     curtain = lambda x0, x1, inner: (f'<path d="M {x0} 40 L {x1} 40 Q {inner} 160 {x1 - (6 if inner > x0 else -6)} 300 '

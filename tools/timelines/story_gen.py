@@ -18,18 +18,18 @@ def k(f, **kw):
         d[n] = round(v, 2) if isinstance(v, float) else v
     return d
 
-# ---- the baby's pieces ----
-S["story_mouth"] = {"doc": "mouth shapes 1..5 (closed smile, small open, wide open, round, sad); from sad the lip trembles",
-    "frames": 16, "labels": {"sad": 5},
-    "layers": [[art("common/baby_mouth%d" % i, i, i) for i in range(1, 5)] +
-               [art("common/baby_mouth5", 5, 16, [k(5, x=0), k(7, x=1.5), k(9, x=-1.5), k(11, x=1.5), k(13, x=-1), k(16, x=0)])]]}
-S["story_head"] = {"doc": "front head with mouth; blinks now and then", "frames": 96,
-    "layers": [[art("common/baby_head", 1, 96)], [clip("story_mouth", 1, 96, child="mouth")], [art("common/baby_blink", 88, 92)]]}
-S["story_head_side"] = {"doc": "head turned to the right, mouth on the side", "frames": 96,
-    "layers": [[art("story/baby_head_side", 1, 96)], [clip("story_mouth", 1, 96, [k(1, x=14)], child="mouth")]]}
-S["story_arm"] = {"doc": "an arm as its own clip, for waving", "layers": [[art("common/baby_arm", 1, 1)]]}
+# ---- the baby is the common rig (assets/common/baby.json): baby_head with its mouth, baby_arm, baby_walk;
+# only the head turned to the side is the story's own picture, on the common mouth
+S["story_head_side"] = {"doc": "head turned to the right, the common mouth on the side", "frames": 96,
+    "layers": [[art("story/baby_head_side", 1, 96)], [clip("baby_mouth", 1, 96, [k(1, x=14)], child="mouth")]]}
+# the friend at the party: her own head (the common mouth on it), dress, arms and legs
+S["story_friend_head"] = {"doc": "the friend's head with the common mouth", "frames": 1,
+    "layers": [[art("story/friend_head", 1, 1)], [clip("baby_mouth", 1, 1, child="mouth")]]}
+S["story_friend_arm"] = {"doc": "the friend's arm as its own clip, for waving", "layers": [[art("story/friend_arm", 1, 1)]]}
+BABY = {"leg": "common/baby_leg", "body": "common/baby_body", "arm": "common/baby_arm", "arm_clip": "baby_arm"}
+FRIEND = {"leg": "story/friend_leg", "body": "story/friend_body", "arm": "story/friend_arm", "arm_clip": "story_friend_arm"}
 
-def stand(f, t, head="story_head", bob=None, armL=None, armR=None, headkeys=None, hand=False, headname="head"):
+def stand(f, t, head="baby_head", bob=None, armL=None, armR=None, headkeys=None, hand=False, headname="head", look=BABY):
     """A front-facing standing baby over frames f..t; bob: list of (frame, dy)."""
     bob = bob or [(f, 0)]
     def kk(x, y, r=None, extra=None):
@@ -52,27 +52,14 @@ def stand(f, t, head="story_head", bob=None, armL=None, armR=None, headkeys=None
         ys = [(kk_["f"], kk_["y"]) for kk_ in keys]
         x0 = keys[0]["x"]
         return [k(x, x=x0, y=float(at(ys, x)), r=float(at(rs, x))) for x in fr]
-    legs = [[art("common/baby_leg", f, t, [k(f, x=-12, y=-40, sx=-1)])], [art("common/baby_leg", f, t, [k(f, x=12, y=-40)])]]
-    body = [[art("common/baby_body", f, t, kk(0, -40))]]
+    legs = [[art(look["leg"], f, t, [k(f, x=-12, y=-40, sx=-1)])], [art(look["leg"], f, t, [k(f, x=12, y=-40)])]]
+    body = [[art(look["body"], f, t, kk(0, -40))]]
     hd = [[clip(head, f, t, withr(kk(0, -95), headkeys), child=headname)]]
-    aL = [[art("common/baby_arm", f, t, withr(kk(-28, -88), armL or [(f, 8)]))]]
+    aL = [[art(look["arm"], f, t, withr(kk(-28, -88), armL or [(f, 8)]))]]
     rk = withr(kk(28, -88), armR or [(f, -8)])
-    aR = [[clip("story_arm", f, t, rk, child="hand")]] if hand else [[art("common/baby_arm", f, t, rk)]]
+    aR = [[clip(look["arm_clip"], f, t, rk, child="hand")]] if hand else [[art(look["arm"], f, t, rk)]]
     return legs + body + hd + aL + aR
 
-def walk_cycle():
-    L = {1: 0, 4: -22, 7: 0, 10: 6, 12: 3}; R = {1: 0, 4: 6, 7: 0, 10: -22, 12: -11}
-    AL = {1: 8, 4: 18, 7: 8, 10: -2, 12: 3}; AR = {1: -8, 4: 2, 7: -8, 10: -18, 12: -13}
-    B = {1: -3, 4: 0, 7: -3, 10: 0, 12: -1.5}
-    fs = [1, 4, 7, 10, 12]
-    return {"doc": "the baby walking right, one 12-frame step cycle", "frames": 12, "sounds": {"4": "common/step", "10": "common/step"},
-        "layers": [[art("common/baby_leg", 1, 12, [k(f, x=-12, y=-40, r=L[f]) for f in fs])],
-                   [art("common/baby_leg", 1, 12, [k(f, x=12, y=-40, r=R[f]) for f in fs])],
-                   [art("common/baby_body", 1, 12, [k(f, x=0, y=-40 + B[f]) for f in fs])],
-                   [clip("story_head", 1, 12, [k(f, x=0, y=-95 + B[f]) for f in fs], child="head")],
-                   [art("common/baby_arm", 1, 12, [k(f, x=-28, y=-88 + B[f], r=AL[f]) for f in fs])],
-                   [art("common/baby_arm", 1, 12, [k(f, x=28, y=-88 + B[f], r=AR[f]) for f in fs])]]}
-S["story_walk"] = walk_cycle()
 
 # ---- the intro's baby ----
 layers = []
@@ -86,7 +73,7 @@ for i in range(6):
 layers.append([art("common/baby_tear", 62, 98, [k(62, x=9, y=-124, s=0.5), k(66, s=1.0), k(92, x=9, y=-100, a=1), k(98, y=-96, a=0)]),
                art("common/baby_tear", 99, 104, [k(99, x=-2, y=-100, a=0)])])
 layers.append([art("common/baby_tear", 76, 110, [k(76, x=27, y=-122, s=0.4), k(80, s=0.8), k(104, x=27, y=-102, a=1), k(110, y=-98, a=0)])])
-layers.append([clip("story_walk", 126, 193, [k(126, x=0), k(193, x=268)])])
+layers.append([clip("baby_walk", 126, 193, [k(126, x=0), k(193, x=268)])])
 S["story_baby"] = {"doc": "the story's baby: idle 1..45, turnhead from 46: looks at the friend's picture, sad, tears, then sets off",
     "frames": 193, "labels": {"turnhead": 46}, "sounds": {"54": "story/sad", "113": "common/chime"}, "layers": layers}
 
@@ -159,7 +146,7 @@ S["story_closing"] = {"doc": "outside the door: the baby walks off down the path
     "sounds": {"1": "common/whoosh", "8": "story/intro_music"},
     "layers": [[art("story/intro_bg2", 1, 83, [k(1, x=-IX, y=-IY, a=0), k(10, a=1)])],
                [clip("story_leaf_holder", 1, 83, [k(1, x=560 - IX, y=170 - IY)])],
-               [clip("story_walk", 8, 83, [k(8, x=path[0][1] - IX, y=path[0][2] - IY, s=1.0, a=0)] + [k(8 + 5, a=1)] +
+               [clip("baby_walk", 8, 83, [k(8, x=path[0][1] - IX, y=path[0][2] - IY, s=1.0, a=0)] + [k(8 + 5, a=1)] +
                      [k(f, x=x - IX, y=y - IY, s=s) for f, x, y, s in path[1:]])],
                [art("shell/dark_cover", 70, 83, [k(70, x=-IX, y=-IY, a=0), k(83, a=1)])]]}
 
@@ -184,7 +171,7 @@ S["Intro"] = {"doc": "the story before the street: at home, the baby misses its 
 # ---- the ending ----
 def se(x, y): return dict(x=x - EX, y=y - EY)
 end_layers = [[] for _ in range(6)]
-walk = [clip("story_walk", 1, 97, [k(1, x=-480, y=206), k(97, x=0, y=206)])]
+walk = [clip("baby_walk", 1, 97, [k(1, x=-480, y=206), k(97, x=0, y=206)])]
 hop = [(98, 0), (104, -16), (110, 0), (116, -16), (122, 0)]
 standing = stand(98, 222, bob=hop + [(222, 0)], hand=True,
                  armL=[(98, 8), (104, 150), (110, 20), (116, 150), (122, 8), (222, 8)],
@@ -215,7 +202,7 @@ S["story_rate"] = {"doc": "the closing page: the baby speaks, s jumps twice, fro
                [clip("story_hit_star", 1, 399, [k(1, x=0, y=-94)], child="rate_btn")]]}
 def friend():
     hb = [(1, 0), (10, -10), (19, 0), (28, -10), (37, 0), (45, -6), (53, 0), (61, -6), (69, 0)]
-    return stand(1, 69, bob=hb, hand=True, armL=[(1, 8), (10, 30), (19, 8), (28, 30), (37, 150), (53, 130), (69, 150)],
+    return stand(1, 69, head="story_friend_head", look=FRIEND, bob=hb, hand=True, armL=[(1, 8), (10, 30), (19, 8), (28, 30), (37, 150), (53, 130), (69, 150)],
                  armR=[(1, -8), (20, -150), (28, -120), (37, -150), (45, -120), (53, -150), (61, -120), (69, -150)],
                  headkeys=[(1, 0), (37, 0), (45, -6), (53, 0), (61, 6), (69, 0)])
 S["story_friend"] = {"doc": "a little friend at the party: bounces in, cheers on 37, then waves in a loop from loop", "frames": 69,
@@ -241,6 +228,13 @@ S["Ending"] = {"doc": "the ending: the baby home at the party with its friends",
                [clip("story_rate", 1, 1, child="rate")],
                [clip("story_fade", 1, 1, child="fade")],
                [clip("story_return", 1, 1, [k(1, **se(48, 46))], child="back")]]}
+# the common walk cycle is silent: the steps go on the clips that walk it (one every half cycle)
+def steps(sym, f, t):
+    for fr in range(f + 3, t + 1, 6):
+        S[sym].setdefault("sounds", {}).setdefault(str(fr), "common/step")
+steps("story_baby", 126, 193)
+steps("story_closing", 8, 83)
+steps("story_end_baby", 1, 97)
 import os, sys
 out = os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."), "assets/story/story.json")
 json.dump({"symbols": S}, open(out, "w"), indent=1)

@@ -61,8 +61,13 @@ def shake_pose(f):
     return Pose(x=0, y=0, d=0, hr=hr)
 
 baby = {
-    'baby_mouth': {'doc': 'Mouth shapes 1..5: closed smile, small open, wide open, round, sad. Stops on 1.',
-                   'frames': 5, 'layers': [[art(f'common/baby_mouth{i}', frm=i) for i in range(1, 6)]]},
+    'baby_mouth': {'doc': 'Mouth shapes 1..5: closed smile, small open, wide open, round, sad. Stops on 1. '
+                          'Played from "sad" (5) the lip trembles once through 16.',
+                   'frames': 16, 'labels': {'sad': 5},
+                   'layers': [[art(f'common/baby_mouth{i}', frm=i) for i in range(1, 5)] +
+                              [art('common/baby_mouth5', frm=5, to=16,
+                                   keys=[{'f': 5, 'x': 0}, {'f': 7, 'x': 1.5}, {'f': 9, 'x': -1.5}, {'f': 11, 'x': 1.5},
+                                         {'f': 13, 'x': -1}, {'f': 16, 'x': 0}])]]},
     'baby_head': {'doc': 'The head with its mouth (child mouth) and a blink now and then ("blink").',
                   'frames': 8, 'labels': {'blink': 5},
                   'layers': [[art('common/baby_head', to=8)],
