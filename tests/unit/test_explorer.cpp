@@ -45,11 +45,10 @@ bool ambient(const Clip& c) {
          dynamic_cast<const RandomIdle*>(&c);
 }
 
-// What a child can do in a state: tap a clip that answers taps, or one step of the level's solution that
-// is more than a plain tap (a drag, or a tap at the moment the solution waits for).
+// What a child can do in a state: tap a clip that answers taps, or drag as the level's solution does.
 struct Action {
   std::string tap;           // a path to tap, or
-  std::vector<Line> script;  // the solution's lines of that step
+  std::vector<Line> script;  // the solution's lines of a drag
   std::string text() const {
     if (!tap.empty()) return "tap " + tap;
     std::string s;
@@ -90,7 +89,7 @@ public:
     sim_ = std::make_unique<Sim>(o);
     GameShell::storeProgress(sim_->options().store, l.n);
     sim_->start();
-    guided_ = drags(l);
+    drags_ = drags(l);
   }
 
   // Back to the level's start, the same way every time: a fresh shell on the same draws, the level's button
@@ -331,7 +330,7 @@ public:
   const LevelInfo& l_;
   uint32_t seed_;
   std::unique_ptr<Sim> sim_;
-  std::vector<Action> guided_;
+  std::vector<Action> drags_;
   std::set<std::string> looping_, restless_;
   std::vector<Action> acts;
   std::map<std::string, int> actIds;
@@ -354,7 +353,8 @@ std::string pathText(Explorer& x, const std::vector<int>& path) {
 
 // Breadth first from the level's start. Every state is tried on the spot: the level's solution, forgiving,
 // from that state (then the state is replayed to go on). A state that fails it still leads to the end when
-// one of its own taps leads to a state that does; what is left at the end is a strand.
+// one of its own taps leads to a state that does. One whose every reachable state was followed without
+// reaching the end is a strand; the rest are open (not shown either way within the bounds).
 Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
   Outcome o;
   Explorer x(l, seed);
@@ -390,7 +390,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
     }
     std::vector<Action> here;
     for (auto& t : x.taps()) here.push_back({t, {}});
-    for (auto& g : x.guided_) here.push_back(g);
+    for (auto& g : x.drags_) here.push_back(g);
     // the taps that showed other states good are tried first
     if (proving)
       std::stable_sort(here.begin(), here.end(), [&](const Action& a, const Action& b) {
