@@ -376,6 +376,8 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
     o.strands.push_back("cannot start: " + x.error);
     return o;
   }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSeconds);
+  auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
   discover({}, -1);
   // Expands state s: every tap and drag on offer, each from a fresh replay. `proving` stops at the first
   // one that leads to the end or to a good state (the state is then good too).
@@ -398,7 +400,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
       });
     bool dirty = false;
     for (auto& a : here) {
-      if (!proving && int(st.size()) >= budget) return;
+      if ((!proving && int(st.size()) >= budget) || late()) return;
       if (dirty && !x.replay(st[size_t(s)].path)) return;
       dirty = !a.script.empty();  // a drag moves the pointer even when nothing answers
       if (!x.act(a)) continue;
@@ -423,8 +425,6 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
     st[size_t(s)].expanded = true;
   };
   // first breadth first over everything, up to the budget of states
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSeconds);
-  auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
   std::deque<int> queue{0};
   while (!queue.empty() && int(st.size()) < budget && !late()) {
     int s = queue.front();
