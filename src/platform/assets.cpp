@@ -590,6 +590,8 @@ void Library::resolve() {
         s->changes[sp.from] = 1;
         s->changes[sp.to + 1] = 1;
       }
+    s->maxChildren = 0;
+    for (auto& a : s->active) s->maxChildren = std::max(s->maxChildren, a.size());
   }
   // a symbol that contains itself would never finish building
   std::map<const Symbol*, int> state;

@@ -93,7 +93,9 @@ TEST(Render, FadesCoversAndEdges) {
     SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
     Canvas c(scene(true, x, y, 45, 3, 1));
     int ix = std::clamp(int(x), 0, 839), iy = std::clamp(int(y), 0, 529);
-    if (ix == int(x) && iy == int(y)) EXPECT_EQ(c.at(ix, iy), inside);
+    if (ix == int(x) && iy == int(y)) {
+      EXPECT_EQ(c.at(ix, iy), inside);
+    }
   }
 }
 
