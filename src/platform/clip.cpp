@@ -183,7 +183,7 @@ void Clip::arrive(int frame) {
 }
 
 void Clip::queueCue() {
-  if (!eng_ || !(cueMask_ >> (unsigned(frame_) & 63) & 1)) return;
+  if (!(cueMask_ >> (unsigned(frame_) & 63) & 1) || !eng_) return;
   for (auto& [f, fn] : cues_)
     if (f == frame_) {
       eng_->queueCue(*this);
@@ -202,7 +202,7 @@ void Clip::runCue() {
 }
 
 void Clip::playFrameSounds() {
-  if (!sym_ || !eng_ || !eng_->sound || sym_->sounds.empty()) return;
+  if (!sym_ || sym_->sounds.empty() || !eng_ || !eng_->sound) return;  // most frames of most clips: no sound
   auto it = sym_->sounds.find(frame_);
   if (it == sym_->sounds.end()) return;
   for (Sound* s : it->second)
@@ -289,8 +289,6 @@ void Clip::setTransformFromTimeline(const Transform& t) {
 }
 
 void Clip::advance(uint64_t tick) {
-  // the walk is bound by fetching clips: ask for all the children before stepping onto them
-  for (auto& k : children_) __builtin_prefetch(k.get());
   bool moved = false;
   if (playing_ && arrivedTick != tick && sym_ && sym_->frames > 1) {
     bool wrap = frame_ == sym_->frames;
