@@ -114,32 +114,35 @@ Renderer::Tex Renderer::makeTex(SDL_Surface* s) {
   return t;
 }
 
-// `magnify`: texels per pixel the display-scale picture would be stretched by. A picture drawn much
-// bigger than that gets its own sharper rasterisation, so smooth sampling never turns it soft.
+// How much a picture under `m` (stage units) would stretch its display-scale texture: the longer of
+// its two axes on screen.
+float Renderer::magnification(const Mat& m) const {
+  return std::max(std::hypot(m.a * sx_, m.b * sy_), std::hypot(m.c * sx_, m.d * sy_)) / rasterScale_;
+}
+
+// The texture size (in eighths of a pixel per unit) for a picture magnified so much. A picture drawn
+// much bigger than its display-scale texture gets its own sharper one, so smooth sampling never turns
+// it soft; a bigger one made before serves up to twice the size needed, so a growing tween makes few.
+int Renderer::bucketFor(Art* a, float magnify) const {
+  const int base = int(std::lround(rasterScale_ * 8));
+  if (!(magnify > 1.25f)) return base;
+  const float need = rasterScale_ * std::min(magnify, 4.f);
+  auto near = tex_.lower_bound({a, int(std::ceil(need * 8))});
+  if (near != tex_.end() && near->first.first == a && near->first.second <= int(std::ceil(need * 16)) && near->second.ok())
+    return near->first.second;
+  return int(std::ceil(need * 1.25f * 2)) * 4;  // half steps, with room to grow
+}
+
 Renderer::Tex* Renderer::texture(Art* a, float magnify) {
-  int bucket = int(std::lround(rasterScale_ * 8));
-  if (magnify > 1.25f) {
-    // a bigger picture made before serves (up to twice the size needed), so a growing tween makes few
-    const float need = rasterScale_ * std::min(magnify, 4.f);
-    auto near = tex_.lower_bound({a, int(std::ceil(need * 8))});
-    if (near != tex_.end() && near->first.first == a && near->first.second <= int(std::ceil(need * 16)) && near->second.ok())
-      bucket = near->first.second;
-    else bucket = int(std::ceil(need * 1.25f * 2)) * 4;  // half steps, with room to grow
-  }
+  const int bucket = bucketFor(a, magnify);
   auto key = std::make_pair(a, bucket);
   auto it = tex_.find(key);
   if (it != tex_.end()) {
     it->second.used = frame_;
     return it->second.ok() ? &it->second : nullptr;
   }
-  if (bucket != int(std::lround(rasterScale_ * 8))) {
-    SDL_Surface* s = a->rasterize(bucket / 8.f);
-    if (!s) return texture(a, 1);  // too big to make: the display-scale picture, a little soft
-    Tex& t = tex_[key] = makeTex(s);
-    SDL_FreeSurface(s);
-    return t.ok() ? &t : nullptr;
-  }
-  SDL_Surface* s = a->rasterize(rasterScale_);
+  SDL_Surface* s = a->rasterize(bucket / 8.f);
+  if (!s && bucket != int(std::lround(rasterScale_ * 8))) return texture(a, 1);  // too big: the display-scale one
   a->buildMask(s);
   Tex& t = tex_[key] = makeTex(s);
   if (s) SDL_FreeSurface(s);
@@ -458,8 +461,7 @@ void Renderer::drawClip(Clip& c, const Mat& pm, float pa) {
   Mat m = pm * Mat::of(c.transform());
   if (Art* a = c.art()) {
     // how much the display-scale picture would be stretched: the longer of its two axes on screen
-    const float mag = std::max(std::hypot(m.a * sx_, m.b * sy_), std::hypot(m.c * sx_, m.d * sy_)) / rasterScale_;
-    if (Tex* t = texture(a, mag)) drawQuad(*t, m, a->vx, a->vy, a->vw, a->vh, alpha);
+    if (Tex* t = texture(a, magnification(m))) drawQuad(*t, m, a->vx, a->vy, a->vw, a->vh, alpha);
     return;
   }
   if (c.isText() && c.symbol() && c.symbol()->text && !c.text().empty()) {
@@ -516,23 +518,23 @@ void Renderer::drawAlerts(Engine& e) {
 // Pictures a frame needs and nobody has rasterised yet (a scene's first frame on a cold cache) are
 // rasterised together, on every core, before the frame is drawn.
 void Renderer::rasteriseMissing(Clip& root) {
-  std::vector<Art*> missing;
-  const int bucket = int(std::lround(rasterScale_ * 8));
-  std::function<void(Clip&)> walk = [&](Clip& c) {
+  std::vector<std::pair<Art*, int>> missing;  // with the size each is drawn at
+  std::function<void(Clip&, const Mat&)> walk = [&](Clip& c, const Mat& pm) {
     if (!c.visible()) return;
+    Mat m = pm * Mat::of(c.transform());
     if (Art* a = c.art()) {
-      if (!tex_.count({a, bucket}) && std::find(missing.begin(), missing.end(), a) == missing.end()) missing.push_back(a);
+      std::pair<Art*, int> key{a, bucketFor(a, magnification(m))};
+      if (!tex_.count(key) && std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(key);
       return;
     }
-    for (auto& k : c.children()) walk(*k);
+    for (auto& k : c.children()) walk(*k, m);
   };
-  walk(root);
+  walk(root, Mat{});
   if (missing.size() < 2) return;
   std::vector<SDL_Surface*> pics(missing.size(), nullptr);
   std::atomic<size_t> next{0};
-  const float scale = rasterScale_;
   auto work = [&] {
-    for (size_t i; (i = next++) < missing.size();) pics[i] = missing[i]->rasterize(scale);
+    for (size_t i; (i = next++) < missing.size();) pics[i] = missing[i].first->rasterize(missing[i].second / 8.f);
   };
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   std::vector<std::thread> pool;
@@ -540,9 +542,10 @@ void Renderer::rasteriseMissing(Clip& root) {
   work();
   for (auto& t : pool) t.join();
   for (size_t i = 0; i < missing.size(); ++i) {
-    missing[i]->buildMask(pics[i]);
-    tex_[{missing[i], bucket}] = makeTex(pics[i]);
-    if (pics[i]) SDL_FreeSurface(pics[i]);
+    if (!pics[i]) continue;  // left to texture(), which falls back to the display-scale picture
+    missing[i].first->buildMask(pics[i]);
+    tex_[missing[i]] = makeTex(pics[i]);
+    SDL_FreeSurface(pics[i]);
   }
 }
 

@@ -70,6 +70,8 @@ private:
   void blit(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha);
   void fill(float x, float y, float w, float h, unsigned rgba);
   Tex* texture(Art* a, float magnify = 1);
+  float magnification(const Mat& m) const;
+  int bucketFor(Art* a, float magnify) const;
   void clearNow();
   Tex makeTex(SDL_Surface* s);
   void drawClip(Clip& c, const Mat& m, float alpha);
