@@ -357,13 +357,18 @@ void Renderer::blit(Tex& t, const Mat& m, float x, float y, float w, float h, fl
   Mat toOut = Mat{sx_, 0, 0, sy_, 0, 0} * m * Mat{w / t.w, 0, 0, h / t.h, x, y};
   Mat inv;
   if (!toOut.invert(inv)) return;
+  // a million texels a pixel: a speck too small to see, and past what 16.16 steps hold
+  if (std::fabs(inv.a) + std::fabs(inv.b) + std::fabs(inv.c) + std::fabs(inv.d) > 1e6f) return;
   float cx[4], cy[4];
   toOut.apply(0, 0, cx[0], cy[0]);
   toOut.apply(float(t.w), 0, cx[1], cy[1]);
   toOut.apply(float(t.w), float(t.h), cx[2], cy[2]);
   toOut.apply(0, float(t.h), cx[3], cy[3]);
-  const float lx = *std::min_element(cx, cx + 4), hx = *std::max_element(cx, cx + 4);
-  const float ly = *std::min_element(cy, cy + 4), hy = *std::max_element(cy, cy + 4);
+  if (!std::isfinite(toOut.a + toOut.b + toOut.c + toOut.d + toOut.tx + toOut.ty)) return;
+  // far past the canvas is as good as just past it, and keeps every cast to int defined
+  auto near = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+  const float lx = near(*std::min_element(cx, cx + 4)), hx = near(*std::max_element(cx, cx + 4));
+  const float ly = near(*std::min_element(cy, cy + 4)), hy = near(*std::max_element(cy, cy + 4));
   if (toOut.b == 0 && toOut.c == 0) {
     const bool copy = t.opaque && ga == 256;
     // an opaque picture keeps hard edges: its box rounded, not widened
