@@ -206,8 +206,8 @@ private:
   // a picture never advances; asked through its span (shared, in cache) before its own fields
   bool isPicture() const { return span ? span->art != nullptr : art_ != nullptr; }
 
-  // What the tick touches every frame comes first, together. The first cache line is all that a
-  // tweened picture's step reads and writes; the second holds what a clip's own advance reads.
+  // What the tick touches every frame comes first, together: first all that a tweened picture's step
+  // reads and writes, then what a clip's own advance reads; what scripts use comes last.
 public:
   // --- for the runtime ---
   const Span* span = nullptr;             // the timeline span that placed it; null for clips added by script
