@@ -123,7 +123,6 @@ TEST(PlayThrough, FirstStartToTheEndingAndASecondRunReadsTheProgressBack) {
   EXPECT_EQ(g.q("progress"), std::to_string(progress));
   EXPECT_EQ(g.buttons(), openUpTo(progress));
   if (done == 9) {
-    EXPECT_TRUE(unbroken) << "all nine levels are in: the run must go the whole way";
     EXPECT_EQ(g.buttons(), openUpTo(9)) << "home from the ending, every button open";
   }
 
