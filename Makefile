@@ -19,6 +19,7 @@ test: build
 
 bench: build
 	./$(BUILD)/benchmarks --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	./$(BUILD)/bench_game
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs this too).
 sanitize: deps
