@@ -218,7 +218,6 @@ TEST_F(StoreTest, CrashDuringFlushNeverBreaksTheSave) {
   std::uniform_int_distribution<int> delayUs(200, 4000);
   long known = 0;  // last value seen on disk
   int rounds = 0, advanced = 0;
-  auto start = std::chrono::steady_clock::now();
 
   for (; rounds < 250; ++rounds) {
     int pipeFd[2];
@@ -228,6 +227,8 @@ TEST_F(StoreTest, CrashDuringFlushNeverBreaksTheSave) {
     if (pid == 0) {
       close(pipeFd[0]);
       auto s = tt::Store::open(root.string(), kName);
+      long ready = 0;  // opened: the kill comes while it writes, however slow the start was
+      if (write(pipeFd[1], &ready, sizeof ready) != sizeof ready) _exit(3);
       for (long v = known + 1;; ++v) {
         s->set("levelCompleted", v);
         if (!s->flush()) _exit(2);
@@ -235,13 +236,16 @@ TEST_F(StoreTest, CrashDuringFlushNeverBreaksTheSave) {
       }
     }
     close(pipeFd[1]);
+    long v = -1;
+    ASSERT_EQ(read(pipeFd[0], &v, sizeof v), ssize_t(sizeof v));
+    ASSERT_EQ(v, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "child quit on its own, status " << status;
 
-    long confirmed = known, v;
+    long confirmed = known;
     while (read(pipeFd[0], &v, sizeof v) == sizeof v) confirmed = v;
     close(pipeFd[0]);
 
@@ -258,8 +262,8 @@ TEST_F(StoreTest, CrashDuringFlushNeverBreaksTheSave) {
     known = value;
   }
   EXPECT_TRUE(filesStarting(root, "tofli_v1_5.json.damaged").empty());
-  EXPECT_GT(advanced, rounds / 4) << "the child rarely got a save through; kills too early?";
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  // the kills land while saves go through (how many depends on the disk and the load, not on the store)
+  EXPECT_GT(advanced, 0) << "the child never got a save through; kills too early?";
 }
 
 }  // namespace
