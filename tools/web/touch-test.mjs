@@ -72,11 +72,14 @@ async function start() {  // the cover's play button, touched (sound waits for i
   await page.waitForSelector('#cover.tap #play', { state: 'visible', timeout: 30000 });
   if ((await page.evaluate(() => !!(window.Module && Module._tt_web_state) && tinytrek.state().frames > 0)))
     throw new Error('the game started behind the cover');
+  if (!fs.existsSync(path.join(out, '00-cover.png'))) await page.screenshot({ path: path.join(out, '00-cover.png') });
   const b = await page.locator('#play').boundingBox();
   await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
   await until('the game starts', async () => (await page.evaluate(() => !!(window.Module && Module._tt_web_state))) &&
     (await state()).frames > 0, 30000);
 }
+// a selected button leaves its resting frame 1 ("over", then its glow)
+const selected = async (p) => { const c = await clip(p); return c.label === 'over' || c.frame > 1; };
 const menuUp = async () => !(await clip('dark2')).exists && (await clip('menu.btns.p1.pol')).visible;
 
 function percentile(xs, p) {
@@ -130,7 +133,7 @@ try {
   });
   await step('touch selects Street', async () => {
     await touch('menu.btns.p1.pol');
-    await until('Street selected', async () => (await clip('menu.btns.p1')).label === 'over');
+    await until('Street selected', () => selected('menu.btns.p1'));
     if ((await state()).scene !== 'none') throw new Error('the first touch only selects');
   });
   await step('touch launches Street', async () => {
@@ -203,7 +206,7 @@ try {
     const r = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
     if (r[0] !== 530 || r[1] !== 840) throw new Error(`the canvas is ${r}, not the page's 530,840`);
     await touch('menu.btns.p1.pol');
-    await until('Street selected upright', async () => (await clip('menu.btns.p1')).label === 'over');
+    await until('Street selected upright', () => selected('menu.btns.p1'));
   });
   await step('no page errors', async () => {
     if (errors.length) throw new Error(errors.slice(0, 5).join(' | '));
