@@ -49,9 +49,10 @@ clean:
 web:
 	@JOBS=$(JOBS) bash tools/web/build.sh
 
-# Play it: serves build-web/site on 127.0.0.1:8024.
+# Play it: serves build-web/site on 127.0.0.1:$(WEB_PORT).
+WEB_PORT ?= 8024
 web-serve: web
-	node tools/web/serve.mjs 8024
+	node tools/web/serve.mjs $(WEB_PORT)
 
 # Headless chromium, real touch taps, a screenshot per step under build-web/shots.
 web-test: web

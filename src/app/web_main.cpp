@@ -43,7 +43,8 @@ void frame() {
   stepFn();
   if (game->now() != before && workMs.size() < 100000)
     workMs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  if (game->tickCount() % 12 == 0 && !game->storeDir.empty()) {
+  static unsigned calls = 0;
+  if (++calls % 15 == 0 && !game->storeDir.empty()) {  // four looks a second
     std::string now = storeStamp();
     if (now != saved) {
       saved = now;

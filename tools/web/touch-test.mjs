@@ -87,8 +87,8 @@ function percentile(xs, p) {
   return s.length ? s[Math.min(s.length - 1, Math.floor((p / 100) * s.length))] : NaN;
 }
 
-async function openPage(browser, viewport) {
-  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+async function openPage(browser, viewport, deviceScaleFactor = 1) {
+  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor });
   const p = await context.newPage();
   p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   p.on('pageerror', (e) => errors.push(e.message));
@@ -122,14 +122,22 @@ try {
   await step('cover waits for a touch', async () => {
     await start();
     measure.coverToFirstFrameMs = Date.now() - loaded;
+    // the touch let the sound start: the game's audio clock runs
+    const t = await page.evaluate(() => new Promise((done) => {
+      const ctx = Module.SDL2 && Module.SDL2.audioContext;
+      if (!ctx) return done('no audio context');
+      const t0 = ctx.currentTime;
+      setTimeout(() => done(ctx.state === 'running' && ctx.currentTime > t0 ? true : ctx.state), 300);
+    }));
+    if (t !== true) throw new Error(`no sound after the touch: ${t}`);
   });
   await step('menu', async () => {
     await until('the menu comes up', menuUp, 30000);
     measure.pageLoadToMenuMs = Date.now() - loaded;
     const s = await state();
     if (s.progress !== 1) throw new Error(`a first run has progress 1, not ${s.progress}`);
-    const gl = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
-    if (gl[0] !== 1260 || gl[1] !== 795) throw new Error(`the canvas is ${gl}, not the page's 1260,795`);
+    const gl = await page.evaluate(() => [canvas.width, canvas.height].join('x'));
+    if (gl !== '1260x795') throw new Error(`the canvas is ${gl}, not the page's 1260x795`);
   });
   await step('touch selects Street', async () => {
     await touch('menu.btns.p1.pol');
@@ -198,15 +206,22 @@ try {
     if (s.progress !== 2 || s.stored !== 2) throw new Error(`after a reload: progress ${s.progress}, stored ${s.stored}`);
     if ((await clip('menu.btns.p2.pol.pic1')).frame !== 1) throw new Error('Garden is not open');
   });
-  await step('portrait fills the screen', async () => {
-    page = await openPage(browser, { width: 530, height: 840 });
-    await page.goto(url);
-    await start();
-    await until('the menu upright', menuUp, 30000);
-    const r = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
-    if (r[0] !== 530 || r[1] !== 840) throw new Error(`the canvas is ${r}, not the page's 530,840`);
+  await step('turned upright, the stage follows', async () => {
+    await page.setViewportSize({ width: 530, height: 840 });
+    await until('the canvas upright', async () => (await page.evaluate(() =>
+      [canvas.width, canvas.height].join('x'))) === '530x840');
     await touch('menu.btns.p1.pol');
     await until('Street selected upright', () => selected('menu.btns.p1'));
+  });
+  await step('a phone upright, twice the pixels', async () => {
+    page = await openPage(browser, { width: 412, height: 780 }, 2);
+    await page.goto(url);
+    await start();
+    await until('the menu on the phone', menuUp, 30000);
+    const r = await page.evaluate(() => [canvas.width, canvas.height].join('x'));
+    if (r !== '824x1560') throw new Error(`the canvas is ${r}, not 824x1560 pixels`);
+    await touch('menu.btns.p1.pol');
+    await until('Street selected on the phone', () => selected('menu.btns.p1'));
   });
   await step('no page errors', async () => {
     if (errors.length) throw new Error(errors.slice(0, 5).join(' | '));
