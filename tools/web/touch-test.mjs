@@ -1,5 +1,5 @@
 // make web-test: the browser build served on 127.0.0.1 and played in Debian's headless chromium with
-// real touch taps, from the cover to the street's stick, then a reload that keeps the saved game.
+// real touch taps, from the cover through the whole street, then a reload that keeps the saved game.
 // A screenshot of each step goes to build-web/shots; the measured numbers to build-web/web-measure.json.
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
@@ -16,9 +16,8 @@ const require = createRequire(path.join(top, 'build-web/driver/package.json'));
 const { chromium } = require('playwright-core');
 
 const STAGE_W = 840, STAGE_H = 530;
-const STORE = '/libsdl/TinyTrek/tinytrek/tofli_v1_5.json';  // where the game keeps progress in the browser
 
-let page, results = [], errors = [], measure = {};
+let page, results = [], errors = [], measure = {}, streetStart = 0;
 let broken = null;  // once a step fails, the steps after it cannot run
 
 async function step(name, fn) {
@@ -80,6 +79,8 @@ async function start() {  // the cover's play button, touched (sound waits for i
 }
 // a selected button leaves its resting frame 1 ("over", then its glow)
 const selected = async (p) => { const c = await clip(p); return c.label === 'over' || c.frame > 1; };
+// the baby free for the next tap (the scene's lock let go)
+const atRest = () => until('the baby at rest', async () => { const v = await field('root', 'acting'); return v === 'false' || v; }, 15000);
 const menuUp = async () => !(await clip('dark2')).exists && (await clip('menu.btns.p1.pol')).visible;
 
 function percentile(xs, p) {
@@ -153,7 +154,16 @@ try {
     await until('the skip button', async () => !!(await clip('skip')).tap);
     await touch('skip');
     await until('the street', async () => (await state()).scene === 'Level1');
-    await until('the baby at rest', async () => { const v = await field('root', 'acting'); return v === 'false' || v; }, 15000);
+    await atRest();
+    // from here on: the game's frame costs and the page's frame gaps, for the numbers
+    streetStart = (await state()).time;
+    await game('frameCosts');
+    await page.evaluate(() => {
+      window.frameGaps = [];
+      let last = performance.now();
+      const f = (t) => { window.frameGaps.push(t - last); last = t; requestAnimationFrame(f); };
+      requestAnimationFrame(f);
+    });
   });
   await step('branch breaks', async () => {
     await touch('scene.tree.right_shuzhi_mc');
@@ -166,39 +176,67 @@ try {
     await until('the stick in hand', async () => (await field('scene', 'takemakel')) === 'true' &&
       (await clip('scene.baby.babyin.makel')).visible && !(await clip('scene.baby.makel')).visible, 15000);
   });
-  await step('street runs 30 s at 24 fps', async () => {
-    await game('frameCosts');  // from here on
-    const t0 = (await state()).time;
-    const raf = await page.evaluate(() => new Promise((done) => {
-      const gaps = []; let last = performance.now(); const end = last + 30000;
-      const f = (t) => { gaps.push(t - last); last = t; if (t < end) requestAnimationFrame(f); else done(gaps); };
-      requestAnimationFrame(f);
-    }));
-    const clock = (await state()).time - t0;
+  await step('bee, and the painter\'s can', async () => {
+    await touch('scene.bee_mc');
+    // while the painter looks at the bee, the baby may take his can
+    await atRest();
+    await until('the painter looks at the bee', async () => (await field('scene', 'paintconf')) === 'true' &&
+      !!(await clip('scene.paintman.but')).tap, 15000);
+    await touch('scene.paintman.but');
+    await until('the can taken', async () => {
+      const got = { won: await field('scene.baby.babyin', 'itswork'), can: (await clip('scene.baby.redcanbig')).visible,
+                    stick: await field('scene', 'takemakel') };
+      return (got.won === 'true' && got.can && got.stick === 'false') || got;
+    }, 20000);
+  });
+  await step('an orange from the cart', async () => {
+    await atRest();
+    await touch('scene.baby.agala.btn');
+    await until('the orange in hand', async () => (await field('scene', 'taketapuz')) === 'true', 15000);
+  });
+  await step('the orange painted red', async () => {
+    await atRest();
+    await touch('scene.baby.redcanbig.btn');
+    await until('a red orange', async () => (await field('scene', 'tapuzc')) === '3', 15000);
+  });
+  await step('the shot turns the light red', async () => {
+    await atRest();
+    await touch('scene.baby.makelleft.btn');
+    await until('the way is free', async () => (await field('scene', 'pass')) === 'true', 20000);
+  });
+  await step('over the road: the street is done and saved', async () => {
+    // the street's numbers want 30 s of it: the child may look around first
+    await until('30 s of the street', async () => (await state()).time - streetStart >= 30000, 15000);
+    await atRest();
+    await touch('scene.baby.crossing.btn');
+    await until('back at the menu', async () => (await state()).scene === 'none', 20000);
+    await until('saved', async () => { const s = await state(); return (s.progress === 2 && s.stored === 2) || s; });
+    await until('Garden open', async () => (await clip('menu.btns.p2.pol.pic1')).frame === 1);
+  });
+  await step('the street at 24 fps', async () => {
+    const clock = (await state()).time - streetStart;
     const costs = await game('frameCosts');
+    const raf = await page.evaluate(() => window.frameGaps.splice(0));
     const mem = await page.evaluate(() => ({ wasmHeap: Module.HEAP8.length,
       jsHeap: performance.memory ? performance.memory.usedJSHeapSize : null }));
     Object.assign(measure, {
       streetGameClockMs: clock, streetFrames: costs.length,
       frameCostMs: { median: percentile(costs, 50), p99: percentile(costs, 99), max: Math.max(...costs) },
-      pageFrameGapMs: { median: percentile(raf, 50), p99: percentile(raf, 99) },
+      pageFrameGapMs: { median: percentile(raf, 50), p99: percentile(raf, 99), max: Math.max(...raf) },
       memory: mem,
     });
-    if (clock < 28000 || clock > 31000) throw new Error(`the game clock moved ${clock} ms in 30 s`);
-    if (costs.length < 24 * 28) throw new Error(`only ${costs.length} frames drawn in 30 s`);
+    if (clock < 30000) throw new Error(`the street took only ${clock} ms of game time`);
+    // every tick drawn, 24 a second (a frame or two either way for the ends)
+    if (Math.abs(costs.length - (clock / 1000) * 24) > 3) throw new Error(`${costs.length} frames in ${clock} ms`);
   });
   await step('back asks before leaving', async () => {
     await page.goBack();  // the browser's back
     await until('a prompt', async () => (await state()).prompts === 1);
     await page.keyboard.press('Escape');
     await until('a second prompt', async () => (await state()).prompts === 2);
-    if ((await state()).scene !== 'Level1') throw new Error('the street goes on under the prompt');
+    if ((await state()).scene !== 'none') throw new Error('a prompt, not a scene');
   });
   await step('reload keeps progress', async () => {
-    // a saved game as a finished street leaves it; the page copies it to the browser's storage
-    const writes = await page.evaluate(() => Module.storeWrites);
-    await page.evaluate((f) => Module.FS.writeFile(f, '{"levelCompleted":2}'), STORE);
-    await until('copied to the browser storage', async () => (await page.evaluate(() => Module.storeWrites)) > writes);
     await page.reload();
     await start();
     await until('the menu again', menuUp, 30000);
