@@ -38,6 +38,8 @@ def explicit(keys):
     return out
 
 def key(f, x=0, y=0, sx=1, sy=1, r=0, a=1):
+    # Leaves out values at their default; the loader carries a missing value on from the key before, so
+    # pass a span's keys through explicit() before writing them.
     k = {'f': f, 'x': round(x, 1), 'y': round(y, 1)}
     if abs(sx - 1) > 1e-4: k['sx'] = round(sx, 3)
     if abs(sy - 1) > 1e-4: k['sy'] = round(sy, 3)
