@@ -148,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_state() {
 }
 
 // A clip by its path from the root ("menu.btns.p1.pol", "scene.tree"): {"exists", "visible" (it and every
-// ancestor), "frame", "label", "tap": [x, y] in stage units where a tap reaches it, or null}.
+// ancestor), "frame", "label", "text" (a text field's), "tap": [x, y] in stage units where a tap reaches it, or null}.
 EMSCRIPTEN_KEEPALIVE const char* tt_web_clip(const char* path) {
   if (!game) return "{}";
   Clip& c = resolve(path ? path : "");
@@ -158,7 +158,8 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_clip(const char* path) {
   float x = 0, y = 0;
   bool reach = shown && game->alerts().empty() && tapPoint(c, c, c.parentPtr() ? worldOf(c.parentPtr()) : Mat{}, x, y);
   reply = "{\"exists\":true,\"visible\":" + std::string(shown ? "true" : "false") +
-          ",\"frame\":" + std::to_string(c.currentFrame()) + ",\"label\":" + quoted(c.currentLabel()) + ",\"tap\":" +
+          ",\"frame\":" + std::to_string(c.currentFrame()) + ",\"label\":" + quoted(c.currentLabel()) +
+          (c.isText() ? ",\"text\":" + quoted(c.text()) : std::string()) + ",\"tap\":" +
           (reach ? "[" + std::to_string(x) + "," + std::to_string(y) + "]" : std::string("null")) + "}";
   return reply.c_str();
 }

@@ -88,8 +88,8 @@ function percentile(xs, p) {
   return s.length ? s[Math.min(s.length - 1, Math.floor((p / 100) * s.length))] : NaN;
 }
 
-async function openPage(browser, viewport, deviceScaleFactor = 1) {
-  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor });
+async function openPage(browser, viewport, deviceScaleFactor = 1, locale = 'en-US') {
+  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor, locale });
   const p = await context.newPage();
   p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   p.on('pageerror', (e) => errors.push(e.message));
@@ -260,6 +260,14 @@ try {
     if (r !== '824x1560') throw new Error(`the canvas is ${r}, not 824x1560 pixels`);
     await touch('menu.btns.p1.pol');
     await until('Street selected on the phone', () => selected('menu.btns.p1'));
+  });
+  await step('a Turkish device: its own capitals', async () => {
+    page = await openPage(browser, { width: 1260, height: 795 }, 1, 'tr-TR');
+    await page.goto(url);
+    await start();
+    const t = (await clip('menu.btns.p8.pol.txt._txt')).text;
+    if (t !== 'BRİDGE(8)') throw new Error(`the bridge reads ${t}`);
+    if ((await clip('menu.btns.p1.pol.txt._txt')).text !== 'STREET(1)') throw new Error('the street is not STREET(1)');
   });
   await step('no page errors', async () => {
     if (errors.length) throw new Error(errors.slice(0, 5).join(' | '));
