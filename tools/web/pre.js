@@ -26,3 +26,9 @@ Module.preRun.push(function () {
     });
   };
 })();
+
+// a page put away or closed right after a save still keeps it
+addEventListener('pagehide', function () { Module.saveStore(); });
+document.addEventListener('visibilitychange', function () {
+  if (document.visibilityState === 'hidden') Module.saveStore();
+});
