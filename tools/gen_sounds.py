@@ -6,8 +6,11 @@
 
 Standard library only. Same recipes give the same bytes on every run.
 
-A recipe is a list of layers that get mixed, then the whole sound is scaled
-so its peak sits at PEAK_DB (plus the recipe's own "db", if it has one).
+A recipe is a list of layers that get mixed, softened (WARM_LP) and then
+scaled so its peak sits at PEAK_DB, or lower when that would make it louder
+than LOUDNESS_DB: sustained sounds and short pings then sound about as loud
+as each other. The recipe's own {"db": x} moves the whole sound from there.
+Every run prints each file's peak and loudness (see loudness()).
 Layer keys shared by all kinds:
     at      start time in seconds (default 0)
     db      layer loudness in the mix (default 0)
@@ -17,18 +20,23 @@ tone   notes: [[pitch, beats_s], ...] or [pitch, s, glide_semitones];
               pitch is "C5", "F#4", "Eb3", a number in Hz, or "-" for a rest.
               Each note rings on for "release" seconds after its slot.
        wave: a name from WAVES or [[ratio, amp(, extra_decay_per_s)], ...]
-       attack, release, decay (exp. fall per second), glide_time,
+       attack, release (no faster than MIN_ATTACK, MIN_RELEASE, as for every
+       kind), decay (exp. fall per second), glide_time,
        vibrato: [[rate_hz, depth_semitones(, depth_decay_per_s)], ...]
        tremolo: [rate_hz, depth 0..1]
 noise  dur, cutoff: [hz, hz, ...] swept evenly over dur, filter lp|bp|hp, q,
-       attack, release, decay  (release happens inside dur)
+       attack, release, decay  (release happens inside dur), tremolo as for tone
 blips  count, window: [t0, t1], freq: [lo, hi], dur, glide, wave, decay
        (little random pings, e.g. droplets)
 voice  syllables: [[text, pitch_from, pitch_to, seconds], ...]
        text is an optional consonant (b d g m n h w) + vowel (a e i o u m),
        "-" is a pause, a leading "~" ties the syllable to the one before.
        size (formant scale, bigger = smaller head), breath, attack, release,
-       vibrato as for tone.
+       vibrato as for tone (it grows in over each syllable), scoop (semitones
+       each syllable slides up into its pitch, default 1.5), drift (semitones
+       of slow wandering, default 0.3).
+chirp  calls: [[at, seconds, hz_from, hz_top, hz_to], ...]: whistled sweeps
+       up to the top and down, as a small bird sings; trill: [rate_hz, semis]
 """
 import math
 import os
@@ -39,10 +47,14 @@ import wave
 import zlib
 
 SR = 22050
-PEAK_DB = -6.0
+PEAK_DB = -12.0       # headroom: several sounds at once still fit (the game's mixer limits the rest)
+LOUDNESS_DB = -22.0   # the loudest a sound may be, by loudness() below
 SEED = 20240601
-FADE_IN = 0.002   # just enough to kill a click, keeps taps crisp
-FADE_OUT = 0.010
+FADE_IN = 0.004       # nothing starts on a hard edge...
+FADE_OUT = 0.020      # ...or stops on one
+MIN_ATTACK = 0.004    # the softest a tap may start, whatever the recipe says
+MIN_RELEASE = 0.03
+WARM_LP = 6500        # the whole sound through a gentle low-pass: no fizz on top
 
 WAVES = {
     "sine": [[1, 1]],
@@ -61,230 +73,252 @@ WAVES = {
 SOUNDS = {
     # ---- everywhere -------------------------------------------------------
     "common/step": [
-        {"kind": "noise", "dur": 0.09, "cutoff": [900, 300], "attack": 0.004,
+        {"kind": "noise", "dur": 0.09, "cutoff": [700, 250], "attack": 0.006,
          "decay": 30},
-        {"kind": "tone", "notes": [[90, 0.05, -5]], "attack": 0.002,
-         "release": 0.04, "decay": 40, "db": -3},
+        {"kind": "tone", "notes": [[90, 0.05, -5]], "attack": 0.005,
+         "release": 0.05, "decay": 40, "db": -3},
     ],
     "common/pop": [
-        {"kind": "tone", "notes": [[340, 0.05, 14]], "attack": 0.001,
-         "release": 0.03, "decay": 25},
-        {"kind": "noise", "dur": 0.012, "cutoff": [3000], "filter": "hp",
-         "decay": 200, "db": -14},
+        {"kind": "tone", "notes": [[340, 0.05, 14]], "attack": 0.004,
+         "release": 0.04, "decay": 25},
+        {"kind": "noise", "dur": 0.015, "cutoff": [2500], "filter": "hp",
+         "decay": 200, "db": -18},
     ],
     "common/chime": [
-        {"kind": "tone", "wave": "bell", "attack": 0.002, "release": 0.45,
+        {"kind": "tone", "wave": "bell", "attack": 0.006, "release": 0.5,
          "decay": 4, "notes": [["C6", 0.09], ["E6", 0.09], ["G6", 0.09],
                                ["C7", 0.2]]},
-        {"kind": "tone", "wave": "sine", "at": 0.27, "attack": 0.01,
-         "release": 0.4, "decay": 3, "notes": [["G5", 0.2]], "db": -8},
+        {"kind": "tone", "wave": "sine", "at": 0.27, "attack": 0.02,
+         "release": 0.45, "decay": 3, "notes": [["G5", 0.2]], "db": -6},
     ],
     # hummed "mm-mm", falling a minor third
     "common/uhuh": [
-        {"kind": "voice", "size": 1.0, "breath": 0.05, "attack": 0.04,
-         "release": 0.07, "syllables": [["m", "E4", "E4", 0.22],
-                                        ["-", 0, 0, 0.07],
-                                        ["m", "C#4", "C4", 0.36]]},
+        {"kind": "voice", "size": 1.0, "breath": 0.05, "attack": 0.05,
+         "release": 0.09, "scoop": 1, "vibrato": [[5, 0.15]],
+         "syllables": [["m", "E4", "F4", 0.22], ["-", 0, 0, 0.07],
+                       ["m", "D4", "C4", 0.36]]},
     ],
+    # the baby's words: every syllable slides, the phrase rises and falls
     "common/babble1": [
         {"kind": "voice", "size": 1.35, "breath": 0.08,
-         "vibrato": [[5.5, 0.25]],
-         "syllables": [["ba", "A4", "C5", 0.17], ["ba", "C5", "B4", 0.17],
-                       ["ba", "B4", "F#4", 0.32]]},
+         "vibrato": [[5.5, 0.3]],
+         "syllables": [["ba", "A4", "D5", 0.17], ["ba", "D5", "B4", 0.17],
+                       ["ba", "C5", "E4", 0.32]]},
     ],
     "common/babble2": [
         {"kind": "voice", "size": 1.35, "breath": 0.08,
-         "vibrato": [[5.5, 0.25]],
-         "syllables": [["da", "G4", "G4", 0.2], ["-", 0, 0, 0.04],
-                       ["de", "A4", "D5", 0.34]]},
+         "vibrato": [[5.5, 0.3]],
+         "syllables": [["da", "G4", "A4", 0.2], ["-", 0, 0, 0.04],
+                       ["de", "A4", "E5", 0.34]]},
     ],
     "common/babble3": [
         {"kind": "voice", "size": 1.35, "breath": 0.08,
-         "vibrato": [[5.5, 0.25]],
-         "syllables": [["ma", "C5", "C5", 0.16], ["ma", "A4", "A4", 0.16],
-                       ["gu", "G4", "B4", 0.14], ["~u", "B4", "E4", 0.26]]},
+         "vibrato": [[5.5, 0.3]],
+         "syllables": [["ma", "C5", "D5", 0.16], ["ma", "A4", "G4", 0.16],
+                       ["gu", "G4", "C5", 0.14], ["~u", "C5", "E4", 0.26]]},
     ],
     "common/giggle": [
-        {"kind": "voice", "size": 1.4, "breath": 0.25, "attack": 0.008,
-         "release": 0.03,
-         "syllables": [["hi", "E5", "F5", 0.09], ["-", 0, 0, 0.035],
-                       ["hi", "D5", "E5", 0.09], ["-", 0, 0, 0.035],
-                       ["hi", "C5", "D5", 0.09], ["-", 0, 0, 0.035],
-                       ["he", "B4", "C5", 0.1], ["-", 0, 0, 0.04],
-                       ["he", "A4", "G4", 0.16]]},
+        {"kind": "voice", "size": 1.4, "breath": 0.25, "attack": 0.012,
+         "release": 0.035, "scoop": 2,
+         "syllables": [["hi", "E5", "G5", 0.09], ["-", 0, 0, 0.035],
+                       ["hi", "D5", "F5", 0.09], ["-", 0, 0, 0.035],
+                       ["hi", "C5", "E5", 0.09], ["-", 0, 0, 0.035],
+                       ["he", "B4", "D5", 0.1], ["-", 0, 0, 0.04],
+                       ["he", "A4", "F4", 0.16]]},
     ],
     "common/whoosh": [
-        {"kind": "noise", "dur": 0.45, "filter": "bp", "q": 1.5,
-         "cutoff": [300, 2000, 500], "attack": 0.18, "release": 0.22},
+        {"kind": "noise", "dur": 0.45, "filter": "bp", "q": 1.2,
+         "cutoff": [300, 1600, 450], "attack": 0.18, "release": 0.22},
     ],
+    # a round two-step "bip-bup" up: a marimba, not a buzzer
     "common/pickup": [
-        {"kind": "tone", "wave": "square", "lp": 5000, "attack": 0.002,
-         "release": 0.06, "decay": 6,
-         "notes": [["E6", 0.06], ["B6", 0.1, 2]]},
+        {"kind": "tone", "wave": "marimba", "attack": 0.005,
+         "release": 0.1, "decay": 6,
+         "notes": [["E5", 0.06], ["B5", 0.12, 2]]},
+        {"kind": "tone", "wave": "sine", "attack": 0.005, "release": 0.1,
+         "decay": 8, "notes": [["E6", 0.06], ["B6", 0.12, 2]], "db": -10},
     ],
     "common/drop": [
         {"kind": "tone", "notes": [[170, 0.2, -20]], "glide_time": 0.1,
-         "attack": 0.002, "release": 0.1, "decay": 12},
-        {"kind": "noise", "dur": 0.12, "cutoff": [500, 150], "decay": 30,
+         "attack": 0.005, "release": 0.1, "decay": 12},
+        {"kind": "noise", "dur": 0.12, "cutoff": [450, 150], "decay": 30,
          "db": -4},
     ],
     "common/splash": [
         {"kind": "noise", "dur": 0.6, "filter": "bp", "q": 0.8,
-         "cutoff": [2500, 600], "attack": 0.005, "decay": 6,
+         "cutoff": [2000, 500], "attack": 0.01, "decay": 6,
          "release": 0.3},
         {"kind": "noise", "dur": 0.15, "cutoff": [400], "decay": 20,
          "db": -4},
         {"kind": "blips", "count": 10, "window": [0.03, 0.42],
-         "freq": [800, 2500], "dur": 0.05, "glide": 10, "db": -7},
+         "freq": [700, 2000], "dur": 0.05, "glide": 10, "db": -8},
     ],
     # ---- level picker -----------------------------------------------------
     "shell/select": [
-        {"kind": "tone", "wave": "bell", "attack": 0.003, "release": 0.18,
+        {"kind": "tone", "wave": "bell", "attack": 0.005, "release": 0.2,
          "decay": 8, "notes": [["G5", 0.07], ["D6", 0.16]]},
     ],
     "shell/launch": [
-        {"kind": "tone", "wave": "marimba", "attack": 0.002, "release": 0.25,
+        {"kind": "tone", "wave": "marimba", "attack": 0.005, "release": 0.25,
          "decay": 5, "notes": [["C5", 0.08], ["E5", 0.08], ["G5", 0.08],
                                ["C6", 0.08], ["E6", 0.08], ["G6", 0.2]]},
-        {"kind": "tone", "wave": "sine", "at": 0.4, "attack": 0.01,
-         "release": 0.25, "decay": 3, "notes": [["C7", 0.15]], "db": -10},
+        {"kind": "tone", "wave": "sine", "at": 0.4, "attack": 0.02,
+         "release": 0.25, "decay": 3, "notes": [["C7", 0.15]], "db": -12},
     ],
     "shell/tick": [
-        {"kind": "noise", "dur": 0.012, "filter": "hp", "cutoff": [3000],
-         "attack": 0.0005, "decay": 300},
-        {"kind": "tone", "notes": [[2400, 0.006]], "attack": 0.0005,
-         "release": 0.006, "decay": 200, "db": -6},
+        {"kind": "noise", "dur": 0.012, "filter": "hp", "cutoff": [2500],
+         "decay": 300},
+        {"kind": "tone", "notes": [[1800, 0.006]], "release": 0.006,
+         "decay": 200, "db": -6},
         {"db": -3},
     ],
     "shell/fanfare": [
-        {"kind": "tone", "wave": "brass", "lp": 3000, "attack": 0.02,
-         "release": 0.12, "vibrato": [[5, 0.12]],
+        {"kind": "tone", "wave": "brass", "lp": 2200, "attack": 0.035,
+         "release": 0.15, "vibrato": [[5, 0.12]],
          "notes": [["G4", 0.12], ["C5", 0.12], ["E5", 0.12], ["G5", 0.34],
                    ["E5", 0.12], ["G5", 0.7]]},
-        {"kind": "tone", "wave": "brass", "lp": 2500, "attack": 0.02,
-         "release": 0.12, "db": -5,
+        {"kind": "tone", "wave": "brass", "lp": 1800, "attack": 0.035,
+         "release": 0.15, "db": -6,
          "notes": [["E4", 0.12], ["G4", 0.12], ["C5", 0.12], ["E5", 0.34],
                    ["C5", 0.12], ["E5", 0.7]]},
-        {"kind": "tone", "wave": "tri", "attack": 0.01, "release": 0.15,
+        {"kind": "tone", "wave": "tri", "attack": 0.02, "release": 0.18,
          "db": -6, "notes": [["C3", 0.36], ["G2", 0.34], ["C3", 0.82]]},
-        {"kind": "tone", "wave": "bell", "at": 0.82, "attack": 0.002,
-         "release": 0.5, "decay": 4, "notes": [["C7", 0.2]], "db": -10},
+        {"kind": "tone", "wave": "bell", "at": 0.82, "attack": 0.005,
+         "release": 0.5, "decay": 4, "notes": [["C7", 0.2]], "db": -12},
     ],
     "shell/locked": [
-        {"kind": "noise", "dur": 0.07, "cutoff": [600, 300], "decay": 50},
-        {"kind": "tone", "notes": [[140, 0.05, -3]], "attack": 0.002,
+        {"kind": "noise", "dur": 0.07, "cutoff": [500, 250], "decay": 50},
+        {"kind": "tone", "notes": [[140, 0.05, -3]], "attack": 0.005,
          "release": 0.05, "decay": 40},
     ],
     # ---- story pages ------------------------------------------------------
     # music box lullaby, 3/4, one beat = 0.25 s
     "story/intro_music": [
-        {"kind": "tone", "wave": "musicbox", "attack": 0.003,
-         "release": 0.25, "decay": 2.5,
+        {"kind": "tone", "wave": "musicbox", "attack": 0.006,
+         "release": 0.3, "decay": 2.5,
          "notes": [["G5", 0.5], ["E5", 0.25], ["G5", 0.5], ["E5", 0.25],
                    ["C5", 0.25], ["D5", 0.25], ["E5", 0.25],
                    ["F5", 0.25], ["E5", 0.25], ["D5", 0.25], ["C5", 0.75]]},
-        {"kind": "tone", "wave": "sine", "attack": 0.02, "release": 0.25,
-         "decay": 1.5, "db": -7,
+        {"kind": "tone", "wave": "sine", "attack": 0.04, "release": 0.3,
+         "decay": 1.5, "db": -6,
          "notes": [["C3", 0.75], ["A2", 0.75], ["F2", 0.75], ["G2", 0.75],
                    ["C3", 0.75]]},
     ],
     # bouncy march, one beat = 0.2 s
     "story/ending_music": [
-        {"kind": "tone", "wave": "marimba", "attack": 0.002, "release": 0.2,
+        {"kind": "tone", "wave": "marimba", "attack": 0.005, "release": 0.2,
          "decay": 4,
          "notes": [["C5", 0.2], ["E5", 0.2], ["G5", 0.2], ["E5", 0.2],
                    ["F5", 0.2], ["A5", 0.2], ["G5", 0.4],
                    ["E5", 0.2], ["G5", 0.2], ["D5", 0.2], ["F5", 0.2],
                    ["E5", 0.2], ["D5", 0.2], ["C5", 0.6]]},
-        {"kind": "tone", "wave": "tri", "attack": 0.005, "release": 0.12,
+        {"kind": "tone", "wave": "tri", "attack": 0.01, "release": 0.15,
          "decay": 5, "db": -6,
          "notes": [["C3", 0.4], ["G2", 0.4], ["F2", 0.4], ["C3", 0.4],
                    ["G2", 0.4], ["G2", 0.4], ["C3", 0.6]]},
-        {"kind": "tone", "wave": "bell", "at": 2.6, "attack": 0.002,
-         "release": 0.9, "decay": 3, "db": -9,
+        {"kind": "tone", "wave": "bell", "at": 2.6, "attack": 0.005,
+         "release": 0.9, "decay": 3, "db": -10,
          "notes": [["E6", 0.05], ["G6", 0.05], ["C7", 0.2]]},
     ],
     "story/sad": [
-        {"kind": "tone", "wave": "flute", "attack": 0.04, "release": 0.15,
+        {"kind": "tone", "wave": "flute", "attack": 0.06, "release": 0.2,
          "vibrato": [[4.5, 0.15]],
          "notes": [["G4", 0.3], ["Eb4", 0.3], ["D4", 0.3],
                    ["C4", 0.8, -1]]},
     ],
     "story/yawn": [
         {"kind": "voice", "size": 1.3, "breath": 0.35, "attack": 0.12,
-         "release": 0.35,
+         "release": 0.35, "scoop": 2,
          "syllables": [["ha", "G4", "B4", 0.45], ["~a", "B4", "F4", 0.4],
                        ["~o", "F4", "D4", 0.45]]},
     ],
+    # the bluebird on the sill: "tsee-wit, tsee-wit" and a little trill
+    "story/chirp": [
+        {"kind": "chirp", "calls": [[0.0, 0.07, 2600, 4200, 3400],
+                                    [0.09, 0.06, 3000, 4600, 2900],
+                                    [0.26, 0.07, 2600, 4200, 3400],
+                                    [0.35, 0.06, 3000, 4600, 2900],
+                                    [0.5, 0.16, 3800, 4000, 3100]],
+         "trill": [38, 0.6]},
+    ],
     # ---- street scene -----------------------------------------------------
+    # the bee hums: a round low note with a slow wobble and the flutter of
+    # its wings; it fades in and out so one hum runs into the next (the bee
+    # starts one every second), and it sits below the other sounds
     "street/buzz": [
-        {"kind": "tone", "wave": "saw", "lp": 1800, "attack": 0.08,
-         "release": 0.15, "notes": [[210, 0.85, 2]],
-         "vibrato": [[8, 0.5], [1.3, 1.5]], "tremolo": [2.1, 0.4]},
+        {"kind": "tone", "wave": [[1, 1], [2, 0.35], [3, 0.15], [4, 0.05]],
+         "lp": 900, "attack": 0.2, "release": 0.2, "notes": [[185, 1.0, 1]],
+         "vibrato": [[4.5, 0.25], [0.9, 0.8]], "tremolo": [24, 0.25]},
+        {"db": -6},
     ],
     "street/horn": [
-        {"kind": "tone", "wave": "horn", "lp": 2500, "attack": 0.01,
-         "release": 0.04, "notes": [["A4", 0.16], ["-", 0.09], ["A4", 0.3]]},
-        {"kind": "tone", "wave": "horn", "lp": 2500, "attack": 0.01,
-         "release": 0.04, "notes": [["F4", 0.16], ["-", 0.09], ["F4", 0.3]]},
+        {"kind": "tone", "wave": "horn", "lp": 1800, "attack": 0.025,
+         "release": 0.06, "notes": [["A4", 0.16], ["-", 0.09], ["A4", 0.3]]},
+        {"kind": "tone", "wave": "horn", "lp": 1800, "attack": 0.025,
+         "release": 0.06, "notes": [["F4", 0.16], ["-", 0.09], ["F4", 0.3]]},
     ],
     "street/engine": [
-        {"kind": "tone", "wave": "saw", "lp": 900, "attack": 0.1,
+        {"kind": "tone", "wave": "saw", "lp": 600, "attack": 0.15,
          "release": 0.3, "decay": 0.8, "glide_time": 1.5,
          "notes": [[45, 1.7, 14]], "tremolo": [9, 0.25]},
-        {"kind": "noise", "dur": 2.0, "cutoff": [300, 700], "attack": 0.1,
+        {"kind": "noise", "dur": 2.0, "cutoff": [300, 600], "attack": 0.15,
          "release": 1.0, "db": -12},
     ],
     "street/crack": [
         {"kind": "noise", "dur": 0.015, "filter": "bp", "q": 2,
-         "cutoff": [3200], "decay": 200, "db": -6},
+         "cutoff": [2800], "decay": 200, "db": -6},
         {"kind": "noise", "at": 0.03, "dur": 0.015, "filter": "bp", "q": 2,
-         "cutoff": [2600], "decay": 200, "db": -4},
+         "cutoff": [2300], "decay": 200, "db": -4},
         {"kind": "noise", "at": 0.075, "dur": 0.18, "filter": "bp", "q": 2,
-         "cutoff": [1800, 900], "attack": 0.001, "decay": 25},
+         "cutoff": [1500, 800], "decay": 25},
         {"kind": "tone", "at": 0.075, "notes": [[320, 0.05, -5]],
-         "attack": 0.001, "release": 0.04, "decay": 50, "db": -3},
+         "release": 0.05, "decay": 50, "db": -3},
     ],
     "street/swish": [
         {"kind": "noise", "dur": 0.3, "filter": "bp", "q": 0.9,
-         "cutoff": [1500, 3500], "attack": 0.1, "release": 0.15},
+         "cutoff": [1200, 2800], "attack": 0.1, "release": 0.15},
         {"kind": "noise", "at": 0.32, "dur": 0.28, "filter": "bp", "q": 0.9,
-         "cutoff": [3500, 1800], "attack": 0.08, "release": 0.15, "db": -2},
+         "cutoff": [2800, 1500], "attack": 0.08, "release": 0.15, "db": -2},
     ],
     "street/boing": [
-        {"kind": "tone", "wave": "tri", "attack": 0.003, "release": 0.15,
+        {"kind": "tone", "wave": "tri", "attack": 0.006, "release": 0.18,
          "decay": 5, "glide_time": 0.08, "notes": [[110, 0.5, 12]],
          "vibrato": [[11, 1.8, 4]]},
     ],
     "street/splat": [
-        {"kind": "noise", "dur": 0.25, "cutoff": [2500, 400],
-         "attack": 0.002, "decay": 18},
-        {"kind": "tone", "notes": [[160, 0.1, -8]], "attack": 0.002,
-         "release": 0.05, "decay": 25, "db": -2},
+        {"kind": "noise", "dur": 0.25, "cutoff": [2000, 350],
+         "attack": 0.005, "decay": 18},
+        {"kind": "tone", "notes": [[160, 0.1, -8]], "attack": 0.005,
+         "release": 0.06, "decay": 25, "db": -2},
         {"kind": "blips", "count": 5, "window": [0.02, 0.2],
          "freq": [300, 800], "dur": 0.04, "glide": -6, "db": -6},
     ],
     "street/light": [
-        {"kind": "noise", "dur": 0.01, "filter": "hp", "cutoff": [2500],
-         "attack": 0.0005, "decay": 400, "db": -3},
-        {"kind": "tone", "at": 0.04, "wave": "bell", "attack": 0.005,
-         "release": 0.15, "decay": 6, "notes": [["C6", 0.15]]},
+        {"kind": "noise", "dur": 0.01, "filter": "hp", "cutoff": [2000],
+         "decay": 400, "db": -6},
+        {"kind": "tone", "at": 0.04, "wave": "bell", "attack": 0.006,
+         "release": 0.18, "decay": 6, "notes": [["C6", 0.15]]},
     ],
     "street/hum": [
-        {"kind": "voice", "size": 1.0, "breath": 0.04, "attack": 0.05,
-         "release": 0.12, "vibrato": [[5, 0.2]],
+        {"kind": "voice", "size": 1.0, "breath": 0.04, "attack": 0.06,
+         "release": 0.14, "vibrato": [[5, 0.2]], "scoop": 1,
          "syllables": [["m", "G3", "G3", 0.3], ["~m", "A3", "A3", 0.3],
                        ["~m", "B3", "B3", 0.3], ["~m", "G3", "G3", 0.25],
                        ["-", 0, 0, 0.05], ["m", "D4", "C4", 0.55]]},
     ],
     "street/grumble": [
-        {"kind": "voice", "size": 0.95, "breath": 0.12, "attack": 0.03,
-         "release": 0.06,
+        {"kind": "voice", "size": 0.95, "breath": 0.12, "attack": 0.04,
+         "release": 0.08,
          "syllables": [["hm", "A3", "E3", 0.3]]},
-        {"kind": "noise", "at": 0.29, "dur": 0.12, "cutoff": [1500, 500],
-         "attack": 0.004, "decay": 20, "db": -8},
+        {"kind": "noise", "at": 0.29, "dur": 0.12, "cutoff": [1200, 400],
+         "attack": 0.006, "decay": 20, "db": -8},
     ],
 }
+
+# The menu baby's idle chatter: its own words and giggle, well under the
+# buttons' answers, so a menu left alone stays calm.
+for _word in ("babble1", "babble2", "babble3", "giggle"):
+    SOUNDS["shell/idle_" + _word] = SOUNDS["common/" + _word] + [{"db": -12}]
 
 # formants (Hz) and their loudness for each vowel; "m" is a closed-mouth hum
 VOWELS = {
@@ -375,7 +409,8 @@ def vib_semis(vib, t):
 def tone_note(f0, dur, glide, L):
     harm = L.get("wave", "sine")
     harm = WAVES[harm] if isinstance(harm, str) else harm
-    attack, release = L.get("attack", 0.01), L.get("release", 0.05)
+    attack = max(L.get("attack", 0.012), MIN_ATTACK)
+    release = max(L.get("release", 0.08), MIN_RELEASE)
     decay, vib = L.get("decay", 0.0), L.get("vibrato", [])
     trem = L.get("tremolo")
     gt = L.get("glide_time", dur)
@@ -418,9 +453,11 @@ def render_tone(L, rng):
 
 def render_noise(L, rng):
     n = int(L["dur"] * SR)
-    attack, release = L.get("attack", 0.002), L.get("release", 0.01)
+    attack = max(L.get("attack", 0.003), MIN_ATTACK)
+    release = min(max(L.get("release", 0.02), MIN_RELEASE), L["dur"] / 2)
     decay, cut = L.get("decay", 0.0), L["cutoff"]
     band = {"lp": 0, "bp": 1, "hp": 2}[L.get("filter", "lp")]
+    trem = L.get("tremolo")
     svf = SVF(L.get("q", 0.707))
     out = []
     for i in range(n):
@@ -429,6 +466,8 @@ def render_noise(L, rng):
             svf.set(sweep(cut, i / n))
         s = svf.run(rng.uniform(-1, 1))[band]
         env = ramp(t / attack) * (1 - ramp((t - (L["dur"] - release)) / release))
+        if trem:
+            env *= 1 - trem[1] * (0.5 - 0.5 * math.cos(2 * math.pi * trem[0] * t))
         out.append(s * env * math.exp(-decay * t))
     return out
 
@@ -436,7 +475,7 @@ def render_noise(L, rng):
 def render_blips(L, rng):
     out = []
     lo, hi = L["freq"]
-    sub = {"wave": L.get("wave", "sine"), "attack": 0.002, "release": 0.02,
+    sub = {"wave": L.get("wave", "sine"), "attack": 0.003, "release": 0.03,
            "decay": L.get("decay", 30)}
     for _ in range(L["count"]):
         start = rng.uniform(*L["window"])
@@ -454,15 +493,47 @@ def syllable_plan(text):
     return tied, (text[0] if len(text) > 1 else ""), text[-1]
 
 
+def voice_pitch(L, rng):
+    """The voice's pitch in Hz, sample by sample (0 in pauses): each syllable
+    glides from its first pitch to its last, slides up into it from a little
+    below (a voice never starts dead on the note), wanders slowly, and its
+    vibrato grows in as the syllable goes on."""
+    sylls = L["syllables"]
+    scoop, drift = L.get("scoop", 1.5), L.get("drift", 0.3)
+    vib = L.get("vibrato", [])
+    total = sum(int(sy[3] * SR) for sy in sylls)
+    step = int(0.07 * SR)  # a new wander target every 70 ms, eased between
+    knots = [rng.uniform(-drift, drift) for _ in range(total // step + 2)]
+    out = []
+    pitch = hz(sylls[0][1]) if sylls[0][0] != "-" else 200.0
+    for text, p0, p1, dur in sylls:
+        n = int(dur * SR)
+        if text == "-":
+            out.extend([0.0] * n)
+            continue
+        tied = text.startswith("~")
+        f_from, f_to = hz(p0), hz(p1)
+        for i in range(n):
+            t, k = i / SR, len(out)
+            target = f_from * (f_to / f_from) ** (i / n)
+            pitch += (target - pitch) * 0.004  # a little portamento
+            w = knots[k // step] + (knots[k // step + 1] - knots[k // step]) * ramp((k % step) / step)
+            semis = w + vib_semis(vib, k / SR) * ramp(t / 0.15)
+            if not tied:
+                semis -= scoop * math.exp(-t / 0.035)
+            out.append(pitch * 2 ** (semis / 12))
+    return out
+
+
 def render_voice(L, rng):
     size, breath = L.get("size", 1.0), L.get("breath", 0.05)
-    attack, release = L.get("attack", 0.02), L.get("release", 0.05)
-    vib = L.get("vibrato", [])
+    attack = max(L.get("attack", 0.025), MIN_ATTACK)
+    release = max(L.get("release", 0.06), MIN_RELEASE)
     sylls = L["syllables"]
+    pitches = voice_pitch(L, random.Random(rng.random()))
     filters = [SVF(1.0) for _ in BANDWIDTHS]
     out = []
     phase = tilt = 0.0
-    pitch = hz(sylls[0][1]) if sylls[0][0] != "-" else 200.0
     form, amps = list(VOWELS["m"][0]), list(VOWELS["m"][1])
     t_all = 0
     for idx, (text, p0, p1, dur) in enumerate(sylls):
@@ -474,14 +545,10 @@ def render_voice(L, rng):
         tied, cons, vowel = syllable_plan(text)
         nxt = sylls[idx + 1][0] if idx + 1 < len(sylls) else "-"
         tied_next = nxt.startswith("~")
-        f_from, f_to = hz(p0), hz(p1)
         v_form, v_amp = VOWELS[vowel]
         for i in range(n):
             t = i / SR
-            x = i / n
-            target = f_from * (f_to / f_from) ** x
-            pitch += (target - pitch) * 0.004  # a little portamento
-            f = pitch * 2 ** (vib_semis(vib, (t_all + i) / SR) / 12)
+            f = pitches[t_all + i]
             # formant targets: a consonant bends the first few ms
             tf, ta, voicing, air = list(v_form), list(v_amp), 1.0, 0.0
             if cons in STOP_LOCUS and t < ONSET:
@@ -513,16 +580,33 @@ def render_voice(L, rng):
             elif phase > 1 - dt:
                 q = (phase - 1) / dt
                 saw -= q * q + q + q + 1
-            tilt += (saw - tilt) * 0.3
+            tilt += (saw - tilt) * 0.2
             src = tilt * voicing + rng.uniform(-1, 1) * (breath + air)
             s = sum(amps[j] * filters[j].run(src)[1] for j in range(3))
             env = 1.0
             if not tied:
-                env *= ramp(t / (0.008 if cons in STOP_LOCUS else attack))
+                env *= ramp(t / (0.01 if cons in STOP_LOCUS else attack))
             if not tied_next:
                 env *= 1 - ramp((t - (dur - release)) / release)
             out.append(s * env)
         t_all += n
+    return out
+
+
+def render_chirp(L, rng):
+    out = []
+    trill = L.get("trill", [0, 0])
+    for at, dur, f0, f1, f2 in L["calls"]:
+        n, phase, call = int(dur * SR), 0.0, []
+        for i in range(n):
+            x = i / n
+            # up to the top in the first 40%, then down: eased, in octaves
+            f = f0 * (f1 / f0) ** ramp(x / 0.4) if x < 0.4 else f1 * (f2 / f1) ** ramp((x - 0.4) / 0.6)
+            f *= 2 ** (trill[1] * math.sin(2 * math.pi * trill[0] * i / SR) / 12)
+            phase += 2 * math.pi * f / SR
+            env = math.sin(math.pi * x) ** 1.5
+            call.append(env * (math.sin(phase) + 0.08 * math.sin(2 * phase)))
+        mix_into(out, int(at * SR), call)
     return out
 
 
@@ -547,15 +631,35 @@ def load_area_recipes():
 load_area_recipes()
 
 RENDER = {"tone": render_tone, "noise": render_noise, "blips": render_blips,
-          "voice": render_voice}
+          "voice": render_voice, "chirp": render_chirp}
+
+
+def loudness(samples):
+    """How loud a sound is heard, in dB (0 = a full-scale square wave): the
+    highest RMS over any 300 ms, after a 150 Hz high-pass (small speakers give
+    no bass, and ears hear it less). A short ping reads quieter than a long
+    tone of the same peak, as it sounds."""
+    x = one_pole(samples, 150, high=True)
+    n = int(0.3 * SR)
+    acc, best = 0.0, 0.0
+    for i, v in enumerate(x):
+        acc += v * v
+        if i >= n:
+            acc -= x[i - n] * x[i - n]
+        best = max(best, acc)
+    return 10 * math.log10(best / n + 1e-20)
+
+
+def master_db(name):
+    """The recipe's own level on top of the common one (a bare {"db": x})."""
+    return sum(L.get("db", 0.0) for L in SOUNDS[name] if "kind" not in L)
 
 
 def render(name):
     rng = random.Random(SEED + zlib.crc32(name.encode()))
-    mix, master_db = [], 0.0
+    mix = []
     for L in SOUNDS[name]:
         if "kind" not in L:  # a bare {"db": x} sets the whole sound's level
-            master_db = L.get("db", 0.0)
             continue
         s = RENDER[L["kind"]](L, rng)
         if "lp" in L:
@@ -565,14 +669,26 @@ def render(name):
         mix_into(mix, int(L.get("at", 0.0) * SR), s,
                  10 ** (L.get("db", 0.0) / 20))
     mix = one_pole(mix, 20, high=True)  # no DC, so thuds stay centred
+    mix = one_pole(mix, WARM_LP)
+    mix.extend([0.0] * int(FADE_OUT * SR / 2))  # the low-pass rings on a little
     n_in, n_out = int(FADE_IN * SR), int(FADE_OUT * SR)
     for i in range(n_in):
         mix[i] *= ramp(i / n_in)
     for i in range(n_out):
         mix[-1 - i] *= ramp(i / n_out)
     peak = max(abs(s) for s in mix) or 1.0
-    gain = 10 ** ((PEAK_DB + master_db) / 20) * 32767 / peak
+    gain = 10 ** (PEAK_DB / 20) * 32767 / peak
+    over = loudness(mix) + 20 * math.log10(gain / 32768) - LOUDNESS_DB
+    if over > 0:
+        gain *= 10 ** (-over / 20)
+    gain *= 10 ** (master_db(name) / 20)
     return [int(round(s * gain)) for s in mix]
+
+
+def measure(samples):
+    """(peak dBFS, loudness dB) of a rendered sound."""
+    peak = max(abs(v) for v in samples) or 1
+    return 20 * math.log10(peak / 32768), loudness([v / 32768 for v in samples])
 
 
 def write_wav(path, samples):
@@ -596,7 +712,9 @@ def main(argv):
         if name in wanted or name.split("/")[1] in wanted:
             samples = render(name)
             write_wav(out_path(root, name), samples)
-            print("%-22s %5.2f s" % (name, len(samples) / SR))
+            peak, loud = measure(samples)
+            print("%-24s %5.2f s  peak %6.1f dBFS  loudness %6.1f dB" %
+                  (name, len(samples) / SR, peak, loud))
 
 
 if __name__ == "__main__":

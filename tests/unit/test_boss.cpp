@@ -2,6 +2,7 @@
 // colours and what the push button does with them, and the cook with its two spices.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -180,6 +181,55 @@ TEST_F(Machine, EverySlotPairMixesItsColourAndThePushButtonActsOnIt) {
   }
 }
 
+// Sent up again, a chain or the rope is no longer down while it is on its way up: a tap on it the moment
+// the baby is back from the button is the empty-handed refusal, not a tug on something that has gone.
+TEST_F(Machine, AChainOrTheRopeOnItsWayUpCountsAsUp) {
+  struct Case {
+    int a, b;
+    const char* clip;
+    const char* button;
+    const char* refusal;
+  } cases[] = {{1, 0, "redchine", "redchine.cheesebut.btn", "trygetred"},
+               {1, 2, "orangechine", "orangechine.but.btn", "trygetorange"},
+               {1, 4, "rope", "rope.but.btn", "trygetpink"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    ASSERT_EQ(c.b ? on({c.a, c.b}) : on({c.a}), "");
+    ASSERT_EQ(push(), "");
+    ASSERT_EQ(b.run(std::string("until field scene.room.baby.") + c.clip + " down == true within 100\n"), "");
+    ASSERT_EQ(push(), "");
+    EXPECT_EQ(b.q(std::string("playing scene.room.baby.") + c.clip), "true") << "still on its way up";
+    EXPECT_EQ(b.q(std::string("field scene.room.baby.") + c.clip + " down"), "false");
+    ASSERT_EQ(b.run(std::string("tap scene.room.baby.") + c.button + "\n"), "");
+    EXPECT_EQ(b.q("label scene.room.baby"), c.refusal);
+    ASSERT_EQ(b.run("until field root acting == false within 200\nframes 20\n"), "");
+    EXPECT_EQ(b.q(std::string("frame scene.room.baby.") + c.clip), "2") << "up, and staying up";
+    ASSERT_EQ(c.b ? off({c.a, c.b}) : off({c.a}), "");
+  }
+}
+
+// The garlic stands at the cook, right beside the machine, for most of the visit; its button is above the
+// machine's, so where they met a tap on the first slot sent the baby to the spices instead. Every part of
+// the first slot's button switches it on.
+TEST(BossSlots, TheFirstSlotTakesTapsAllOverWithTheGarlicAtTheCook) {
+  Boss b;
+  ASSERT_EQ(b.run(solutionUpTo("# 3.")), "");  // red in the first slot, the baby at rest
+  ASSERT_EQ(b.q("field root garlicInPlace"), "true");
+  int x = std::stoi(b.q("x scene.room.game.s1.btn1")), y = std::stoi(b.q("y scene.room.game.s1.btn1"));
+  for (int dy : {-26, 0, 26}) {
+    for (int dx : {-26, 0, 26}) {
+      SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+      std::string px = std::to_string(x + dx), py = std::to_string(y + dy);
+      ASSERT_EQ(b.run("press " + px + " " + py + "\nrelease " + px + " " + py + "\n"), "");
+      EXPECT_EQ(b.q("field root acting"), "false") << "no sequence of the baby";
+      ASSERT_EQ(b.run("until frame scene.room.game.s1 == 11 within 20\n"
+                      "tap scene.room.game.s1.btn2\n"
+                      "until frame scene.room.game.s1 == 1 within 20\n"),
+                "");
+    }
+  }
+}
+
 TEST_F(Machine, AThirdSlotOnSwitchesOffTheOneOnLongest) {
   ASSERT_EQ(on({1, 2, 3}), "");
   ASSERT_EQ(b.run("frames 10\n"), "");
@@ -200,6 +250,17 @@ TEST_F(Machine, ASpiceStillMovingIsNotMovedAgain) {
   ASSERT_EQ(push(), "");
   EXPECT_EQ(frame("baby.man.chilli"), "1");
   EXPECT_EQ(b.q("field root chilliInPlace"), "false");
+}
+
+// Away on its shelf the chilli must read as a thing of its own: above the cook's head it stood on the chef's
+// hat and looked like part of it. The hat reaches 34 units each way from the head, the chilli 14.
+TEST(BossCook, TheChilliAwayStandsClearOfTheCooksHat) {
+  Boss b;
+  ASSERT_EQ(b.run(kLaunch), "");
+  ASSERT_EQ(b.q("field root chilliInPlace"), "false");
+  int chilli = std::stoi(b.q("x scene.room.baby.man.chilli.chilli"));
+  int head = std::stoi(b.q("x scene.room.baby.man.cook.head"));
+  EXPECT_GT(std::abs(chilli - head), 34 + 14);
 }
 
 // The cook: garlic makes the dish, chilli spoils it.
@@ -370,6 +431,48 @@ TEST(BossFriend, SentUpByThePushButtonTheKeyStillHoldsTheLockForTheFriend) {
                   "expect field root acting == false\n"
                   "expect visible scene.room.baby.tofli\n"),
             "");
+}
+
+// The same, with the tap on the hen the moment the baby is back from the button, while the key is still on
+// its way up: the friend must not be sent for the white rock then, or the parrot calls it back to the door
+// half-way, the hen's rock never comes down and the pink rope can never be made.
+TEST(BossFriend, SentUpByThePushButtonTheKeyKeepsTheHenWaitingUntilTheFriendIsOut) {
+  Boss b;
+  ASSERT_EQ(b.run(solutionUpTo("# 8.")), "");
+  ASSERT_EQ(b.run("tap scene.room.baby.orangechine.but.btn\n"
+                  "until field scene.room showkey == true within 100\n"
+                  "until field root acting == false within 100\n"
+                  "until field scene.room mangoout == true within 9000\n"
+                  "until field root acting == false within 10\n"
+                  "tap scene.room.baby.btn4\n"
+                  "until frame scene.room.baby == 1 within 200\n"
+                  "expect label scene.room.baby.menash == \"\"\n"
+                  "tap scene.room.baby.whitebtn\n"
+                  "expect frame scene.room.baby.albert == 2\n"
+                  "until label scene.room.baby == friends within 300\n"
+                  "until field root acting == false within 100\n"
+                  "expect visible scene.room.baby.whitebtn\n"
+                  "tap scene.room.baby.whitebtn\n"
+                  "until label scene.room.baby == catchwithe within 400\n"
+                  "until field root acting == false within 60\n"
+                  "expect field scene.room holdWhiterock == true\n"),
+            "");
+}
+
+// The friend's spot is under the chains and the rope: what they bring down must show in front of it, and
+// take the tap there. Behind the friend, the rope came down with its handle out of sight, and a tap on the
+// handle went to the friend: the last step of the room only worked on the handle's rim.
+TEST(BossFriend, TheChainsAndTheRopeHangInFrontOfTheFriend) {
+  Boss b;
+  ASSERT_EQ(b.run(solutionUpTo("# 13.")), "");
+  ASSERT_EQ(b.q("frame scene.room.baby.albert"), "102") << "out, at its spot";
+  int friendDepth = std::stoi(b.q("depth scene.room.baby.albert"));
+  for (const char* hanging : {"redchine", "orangechine", "rope"}) {
+    EXPECT_GT(std::stoi(b.q(std::string("depth scene.room.baby.") + hanging)), friendDepth) << hanging;
+  }
+  std::string x = b.q("x scene.room.baby.rope.but.btn"), y = b.q("y scene.room.baby.rope.but.btn");
+  ASSERT_EQ(b.run("press " + x + " " + y + "\n"), "");
+  EXPECT_EQ(b.q("frame scene.room.baby.albert"), "297") << "a tap on the middle of the rope's handle starts \"rope\"";
 }
 
 // The rows of the handler table that play cannot reach (their button is gone while that item is held): should

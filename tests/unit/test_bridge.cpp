@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "app/sim.h"
 #include "levels/bridge/bridge.h"
@@ -48,7 +49,12 @@ TEST(Bridge, TheSolutionFinishesTheLevelWithEverySeed) {
   ASSERT_TRUE(in) << "bridge_solution.tts not found";
   std::stringstream script;
   script << in.rdbuf();
-  for (uint32_t seed = 1; seed <= 12; ++seed) {
+  // 1..12, and seeds where the arm's cycle ends while the baby walks back from the tub (73, 101) or
+  // where it lifts the wrapped baby before the script looks for it (57, 140).
+  std::vector<uint32_t> seeds;
+  for (uint32_t seed = 1; seed <= 12; ++seed) seeds.push_back(seed);
+  for (uint32_t seed : {57u, 73u, 101u, 140u}) seeds.push_back(seed);
+  for (uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     tt::SimOptions o;
     o.seed = seed;
@@ -103,4 +109,52 @@ TEST(Bridge, RandomTapsRaiseNoContentErrors) {
     EXPECT_EQ(restsWithLock, 0);
     EXPECT_TRUE(sim.engine().contentErrors().empty()) << sim.engine().contentErrors().front();
   }
+}
+
+// A towel laid in the tub while the arm idles: the arm's next cycle still takes a shirt, and only the one
+// after it the towel. Whether the laying falls in the idle loop depends on the take timer's draw, so this
+// goes over seeds and insists that some of them did meet the arm idling.
+TEST(Bridge, ATowelLaidWhileTheArmIdlesWaitsOneMoreCycle) {
+  int idle = 0;
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    tt::SimOptions o;
+    o.seed = seed;
+    tt::Sim sim(o);
+    ASSERT_TRUE(sim.loaded());
+    {
+      auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
+      ASSERT_TRUE(store);
+      store->set("levelCompleted", 8);
+      ASSERT_TRUE(store->flush());
+    }
+    ASSERT_TRUE(sim.start());
+    auto run = [&](const std::string& lines) {
+      std::istringstream in(lines);
+      std::ostringstream out, err;
+      return sim.run(in, "towel", out, err) == 0 ? std::string() : err.str();
+    };
+    auto q = [&](const std::string& query) {
+      bool ok = false;
+      std::string v = sim.query(query, ok);
+      EXPECT_TRUE(ok) << query;
+      return v;
+    };
+    // the towel in hand, then laid just as the arm comes back to its idle loop
+    ASSERT_EQ(run("until exists dark2 == false within 400\ntap menu.btns.p8.pol\ntap menu.btns.p8.pol\n"
+                  "expect scene == Level8\ntap scene.baby.magevetbut\nuntil field root acting == false within 300\n"
+                  "until label scene.zeroa == take within 400\nuntil frame scene.zeroa == 1 within 300\n"
+                  "tap scene.baby.btn6\nuntil field scene babyputsmartutinkvisa == true within 150\n"),
+              "");
+    if (std::stoi(q("frame scene.zeroa")) > 43) continue;  // the arm was quicker: the scenario's case
+    ++idle;
+    ASSERT_EQ(run("until label scene.zeroa == take within 300\nframes 6\n"), "");
+    EXPECT_EQ(q("frame scene.zeroa.beged"), "1");  // a shirt
+    EXPECT_EQ(q("field scene smartutinkvisa"), "false");
+    ASSERT_EQ(run("until field scene smartutinkvisa == true within 300\nuntil label scene.zeroa == take within 300\n"
+                  "frames 6\n"),
+              "");
+    EXPECT_EQ(q("frame scene.zeroa.beged"), "2");  // the towel
+  }
+  EXPECT_GT(idle, 0);
 }

@@ -213,7 +213,8 @@ TEST(Sea, EveryTapStartsWhatTheHandlerTableSays) {
       continue;
     }
     EXPECT_EQ(sim->resolve(r.clip).currentLabel(), r.label) << r.clip;
-    bool noLock = std::string(r.what) == "whale";
+    // the whale takes no lock, but the ending it starts holds the input to the end
+    bool noLock = std::string(r.what) == "whale" && std::string(r.label) != "endingstory";
     EXPECT_EQ(sim->resolve("root").get("acting").truthy(), !noLock) << "the lock";
   }
   EXPECT_TRUE(sim->engine().contentErrors().empty()) << sim->engine().contentErrors().front();

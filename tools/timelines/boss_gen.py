@@ -118,8 +118,8 @@ KEYFLOOR = (505, 516)
 HEN = (112, 150)             # the hen on her shelf
 WHITE = (146, 140)           # the white rock beside her
 POT = (118, 346)
-CHILLI_AT, GARLIC_AT = (88, 344), (156, 344)
-CHILLI_AWAY, GARLIC_AWAY = (40, 236), (150, 236)
+CHILLI_AT, GARLIC_AT = (156, 344), (88, 344)   # the garlic, at the cook most of the time, clear of slot 1
+CHILLI_AWAY, GARLIC_AWAY = (98, 236), (150, 236)   # the chilli clear of the cook's hat
 ALB_HOME = (626, 450)
 FETCH = 150                  # where the friend stands under the hen
 
@@ -565,16 +565,18 @@ def from_to(a, b, p0, p1, arc=0, r0=0, r1=0):
 
 
 B = []  # the baby's layers, bottom to top
-# the cook's corner and the hen's shelf, the chains and the rope, the door, the table and the floor things
+# the cook's corner and the hen's shelf, the friend, the chains and the rope, the door, the table and the floor things
 B.append([clip('boss_man', 1, N, 'man')])
 B.append([clip('boss_lavan', 1, N, 'lavan', at(1, *HEN))])
-B.append([clip('boss_redchine', 1, N, 'redchine', at(1, REDCHAIN_X, 0))])
-B.append([clip('boss_rope', 1, N, 'rope', at(1, ROPE_X, 0))])
-B.append([clip('boss_orangechine', 1, N, 'orangechine', at(1, ORANGE_X, 0))])
 # the back of the room (the friend walks there, behind the things on the front floor, and is hidden
 # behind the door until it opens), then the front floor
 B.append([clip('boss_mouse', 1, N, 'mouse', at(1, *HOLE))])
 B.append([clip('boss_albert', 1, N, 'albert')])
+# the chains and the rope hang in front of the friend: come down while it stands at its spot, their ends
+# (the cheese, the hook, the rope's handle) must still show
+B.append([clip('boss_redchine', 1, N, 'redchine', at(1, REDCHAIN_X, 0))])
+B.append([clip('boss_rope', 1, N, 'rope', at(1, ROPE_X, 0))])
+B.append([clip('boss_orangechine', 1, N, 'orangechine', at(1, ORANGE_X, 0))])
 B.append([clip('boss_menash', 1, N, 'menash')])
 B.append([clip('boss_frontable', 1, N, 'frontable', at(1, *TABLE))])
 B.append([clip('boss_tofli', 1, N, 'tofli', at(1, *TOFLI))])

@@ -265,7 +265,8 @@ l.snd(171, 'common/pickup')
 # "trygetmakelbott" 180..211
 l.stand(180, LX, aR=HOLD); l.stand(182, LX, d=1, aR=HOLD, aL=-150).k(188, jy=-10).k(192, jy=0).k(196, jy=-10).k(200, jy=0)
 l.k(204, aL=None).stand(211, LX, aR=HOLD)
-# "loopbott" 212..269, "bottno" 270..298
+# "loopbott" 216..269 (on its own frame the bottle is in the hand: the release before it, on 179, must not
+# leave a frame where the input is free and the flag unset), "bottno" 270..298
 l.stand(212, LX, aR=HOLD).k(240, jy=-3).stand(269, LX, aR=HOLD)
 l.stand(270, LX, aR=HOLD); l.shake(273, 292); l.stand(298, LX, aR=HOLD)
 # "backwithbott" 299..319
@@ -316,7 +317,7 @@ left_layers.append([clip('sea_bottbasic_left', 1, N_L, 'bottbasic', [key(1, *LBO
 left_layers.append([clip('sea_btn_left2', 2, 2, 'btn2')])
 SYM['sea_leftside'] = {'doc': 'The left part: 1 rest, 2 the stars are out, then the baby there.', 'frames': N_L,
                        'labels': {'jumpto': 3, 'basicleft': 20, 'jump2middel': 21, 'no': 50, 'trygetright': 78,
-                                  'trygetmakel': 119, 'takebott': 153, 'trygetmakelbott': 180, 'loopbott': 212,
+                                  'trygetmakel': 119, 'takebott': 153, 'trygetmakelbott': 180, 'loopbott': 216,
                                   'bottno': 270, 'backwithbott': 299},
                        'sounds': sounds_of(L.sounds), 'layers': left_layers}
 

@@ -122,7 +122,7 @@ S["story_balloon"] = {"doc": "balloon by the sofa: four sways (3..19, 20..37, 38
                                              k(68, r=-5), k(75, r=3), k(82, r=0), k(83, y=0), k(218, y=-420, r=8)])]]}
 wing = [k(1, x=2, y=-18, r=0)]
 S["story_bird"] = {"doc": "bluebird on the sill: rest 1..2; s1 hops and flaps, s2 flies a loop, s3 pecks and looks round", "frames": 206,
-    "labels": {"s1": 3, "s2": 61, "s3": 141}, "sounds": {"3": "shell/select", "61": "shell/select", "190": "shell/select"},
+    "labels": {"s1": 3, "s2": 61, "s3": 141}, "sounds": {"3": "story/chirp", "61": "story/chirp", "190": "story/chirp"},
     "layers": [
         [art("story/bird", 1, 2), art("story/bird", 3, 60, [k(3, y=0), k(8, y=-16, ease=60), k(13, y=0), k(20, y=-16), k(25, y=0), k(60, y=0)]),
          art("story/bird", 61, 140, [k(61, x=0, y=0, sx=1), k(78, x=-40, y=-95), k(90, x=-110, y=-120, sx=1), k(92, sx=-1), k(104, x=-170, y=-60), k(112, x=-120, y=-30, sx=-1),

@@ -372,7 +372,7 @@ street['street_baby'] = {
 
 # ---------------------------------------------------------------- the traffic light
 LIGHT_COL = ['green', 'blue', 'red', 'orange']
-for sym, pre in [('street_light', 'lamp_'), ('street_light_tapuz', 'light_orange_')]:
+for sym, pre in [('street_light', 'lamp_'), ('street_light_tapuz', 'light_orange_'), ('street_light_splat', 'splat_')]:
     street[sym] = {'frames': 4, 'layers': [[art(f'street/{pre}{c}', frm=i + 1) for i, c in enumerate(LIGHT_COL)]]}
 TOP, MID, BOT = -226, -181, -136
 def lamp(name, y, a, b):
@@ -390,7 +390,7 @@ ram_layers = [
      clip('street_light', 158, 173, 'light', [key(158, 0, TOP)])],
     [clip('street_light', 83, 157, 'light2', [key(83, 0, BOT)] + [key(f, 0, BOT, a=(1 if (f - 83) // 6 % 2 == 0 else 0.25)) for f in range(89, 146, 6)] + [key(146, 0, BOT)]),
      clip('street_light', 158, 173, 'light2', [key(158, 0, BOT)])],
-    [art('street/splat', to=88, frm=76, keys=[key(76, 0, -181, 0.3, 0.3), key(80, 0, -181, 1.1, 1.1), key(88, 0, -181, 1, 1, 0, 0)])],
+    [clip('street_light_splat', 76, 88, 'splat', [key(76, 0, -181, 0.3, 0.3), key(80, 0, -181, 1.1, 1.1), key(88, 0, -181, 1, 1, 0, 0)])],
     [clip('street_btn_light', 1, 173, 'deng_mc')],
 ]
 street['ramzor'] = {'doc': 'The traffic light: rest, "red" (changes once), "hit" (the orange lands), "redOrange".',

@@ -87,12 +87,14 @@ Baby::Baby() {
   cue(775, loop("no"));
   // "touchorangechain": a tug, and the chain goes up
   cue(819, [this] { child("orangechine").play(); });
-  cue(880, [this, rest, releaseAndRest] {
-    // with the key gone up, the parrot is opening the door and the friend will come to meet the baby:
-    // the lock stays held until "friends" ends, so that no other sequence is cut off half-way
-    if (child("menash").isPlaying()) return rest();
+  // with the key on its way up, or the parrot opening the door, the friend will come to meet the baby:
+  // the lock stays held until "friends" ends, so that no other sequence (nor an errand of the friend) is
+  // cut off half-way
+  auto releaseUnlessDoorOpening = [this, rest, releaseAndRest] {
+    if (doorOpening()) return rest();
     releaseAndRest();
-  });
+  };
+  cue(880, releaseUnlessDoorOpening);
   cue(988, releaseAndRest);   // "trygetorange"
   cue(1101, releaseAndRest);  // "trygetpink"
   cue(1213, releaseAndRest);  // "trygetgarlick"
@@ -190,12 +192,19 @@ Baby::Baby() {
   });
   // "pushthebut"
   cue(2995, [this] { room().path("game.btn").play(); });
-  cue(3041, releaseAndRest);
+  cue(3041, releaseUnlessDoorOpening);  // orange again sends the key up as a tug does
   // "lookup", "smileup": the end
   cue(3042, [this] { tt::mouth(*this, 5); });
   cue(3116, [this] { stop(); });
   cue(3117, [this] { tt::mouth(*this, 3); });
   cue(3136, [this] { stop(); });
+}
+
+// The parrot is opening the door, or the key hangs on the orange chain on its way up to it.
+bool Baby::doorOpening() const {
+  if (child("menash").isPlaying()) return true;
+  const Clip& chain = child("orangechine");
+  return room().get("showkey").truthy() && chain.isPlaying() && chain.currentFrame() > kOrangeDown;
 }
 
 // The rock goes into slot n: the slot's stone shows its colour (stone frame = colour + 1).

@@ -17,6 +17,9 @@ enum Colour {
   kOrange = 5, kRedBlue = 6, kYellowBlue = 7, kPink = 8, kYellowWhite = 9, kBlueWhite = 10,
   kNone = 11
 };
+// The frames on which the red chain, the orange chain and the rope hang down.
+constexpr int kRedDown = 50, kOrangeDown = 45, kRopeDown = 40;
+
 // The mix of two colours (either order); one colour alone stays itself; none gives kNone.
 int mix(int first, int second);
 
@@ -62,6 +65,7 @@ public:
 
 private:
   Clip& room() const { return parent(); }
+  bool doorOpening() const;
   void fillSlot(int n);
 };
 

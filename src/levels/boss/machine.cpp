@@ -191,6 +191,8 @@ public:
       stop();
       set("down", true);
     });
+    // on its way up it is no longer down: a tap then must not reach for what has gone
+    cue(downFrame + 1, [this] { set("down", false); });
   }
   virtual void tap() = 0;
 
@@ -204,7 +206,7 @@ protected:
 // The red chain with the cheese at its end.
 class RedChain : public Hanging {
 public:
-  RedChain() : Hanging(50, "cheesebut.btn") {}
+  RedChain() : Hanging(kRedDown, "cheesebut.btn") {}
   void tap() override {
     if (!take(*this)) return;
     switch (held(room())) {
@@ -220,7 +222,7 @@ TT_CLIP(RedChain, "boss_redchine", {}, {"cheese", "cheesebut.btn"}, 50);
 // The orange chain: the key hung on it goes up to the parrot.
 class OrangeChain : public Hanging {
 public:
-  OrangeChain() : Hanging(45, "but.btn") {
+  OrangeChain() : Hanging(kOrangeDown, "but.btn") {
     cue(89, [this] {  // at the top
       if (room().get("showkey").truthy()) {
         room().set("showkey", false);
@@ -246,7 +248,7 @@ TT_CLIP(OrangeChain, "boss_orangechine", {}, {"key", "but.btn"}, 89);
 // The pink rope.
 class Rope : public Hanging {
 public:
-  Rope() : Hanging(40, "but.btn") {}
+  Rope() : Hanging(kRopeDown, "but.btn") {}
   void tap() override {
     if (!take(*this)) return;
     Held h = held(room());

@@ -149,6 +149,13 @@ private:
   // A press on a shell: it follows the pointer until the release, lifted only once play is allowed.
   void mouseDown(const tt::Ref& shell) {
     if (!shell) return;
+    // A shell pressed again between its landing (33) and its count (37) would skip that move's count: a
+    // last move tapped twice left the board right and the door shut. The landed move counts first.
+    int f = shell->currentFrame();
+    if (f >= 33 && f < 37) {
+      chkBoard();
+      if (!holder().get("allowPlaying").truthy() || shell->currentFrame() != f) return;  // solved: falling
+    }
     currentMC_ = shell;
     if (holder().get("allowPlaying").truthy()) shell->gotoAndPlay("drag");
     dragging_ = true;

@@ -10,6 +10,13 @@ public:
     // rest
     cue(1, [this] {
       stop();
+      // Back at rest with the key (sent off by the branch, or by the door once the monster woke): the key
+      // goes back on the ground. Gone from the hand and from its place, it could only be fetched by
+      // tapping the bare spot where it lay.
+      if (flag(*this, "keyinhand")) {
+        Clip& key = level().child("key");
+        if (key.alive()) key.gotoAndStop(1);
+      }
       setFlag(*this, "keyinhand", false);
       tt::setLock(root(), false);
     });

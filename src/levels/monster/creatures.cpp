@@ -230,8 +230,10 @@ public:
   }
   // No lock: the mushrooms sing whenever they are tapped.
   void note(int k) {
+    // Any note starts a climbing worm over, but not one the fly has carried off: a second worm would
+    // sit at the top of the trunk for good, with no fly left to fetch it.
     Clip& climber = path("worm.worm");
-    if (climber.alive()) climber.gotoAndPlay("out");
+    if (climber.alive() && climber.currentLabel() != "empty") climber.gotoAndPlay("out");
     child("m" + std::to_string(k)).gotoAndPlay("hit");
     int num = get("num").integer();
     if (num == k) nextFrame();

@@ -64,6 +64,14 @@ void tapPearl(Clip& tzdaf) {
   }
 }
 
+// The stick is good for the crab on the coral and for the bottle set down there; the baby holding it
+// refuses every way off the right part, and only those two take it from its hand. With both gone (the
+// bottle taken up again and carried back to the left) a stick in the hand could never be put down.
+static bool stickHasAUse(const Board& b) {
+  Clip& r = b.rightside();
+  return r.child("crabut").visible() || r.child("bottbut").visible();
+}
+
 // The stick lying on the right part.
 void tapStick(Clip& stick) {
   if (!take(stick)) return;
@@ -74,7 +82,7 @@ void tapStick(Clip& stick) {
     if (!b.bott() && !b.pnin()) run(b.baby(), "no");
   } else if (b.right()) {
     if (b.bott()) run(b.rightside(), b.crabIn() ? "withbotttakemakel" : "nobott");
-    else run(b.rightside(), "getmakel");
+    else run(b.rightside(), stickHasAUse(b) ? "getmakel" : "no");
   } else if (b.left()) {
     run(b.leftside(), b.bott() ? "trygetmakelbott" : "trygetmakel");
   }
@@ -211,7 +219,12 @@ void tapWhale(Clip& livyatan) {
   if (b.allDone()) {
     Clip& r = b.rightside();
     int f = r.currentFrame();
-    if (f < r.labelFrame("endingstory") || f > 532) r.gotoAndPlay("endingstory");
+    // The whale answers whatever holds the input, but once the bottle goes into the water nothing else
+    // may: a tap on the baby on the way restarted the right part with a refusal and called the bottle back.
+    if (f < r.labelFrame("endingstory") || f > 532) {
+      lock(r);
+      r.gotoAndPlay("endingstory");
+    }
   } else {
     livyatan.gotoAndPlay("dontshow");
   }

@@ -17,7 +17,8 @@ public:
       child("deng_mc").onPress(this, &Ramzor::tap);
     });
     cue(75, [this] { gotoAndStop(1); });  // end of "red"
-    // "hit"
+    // "hit": the orange bursts in its own colour
+    cue(76, [this] { showColour(child("splat"), parent()); });
     cue(82, [this] { showColour(child("tapuz"), parent()); });
     cue(83, [this] { lamps(); });
     cue(98, [this] {
@@ -45,9 +46,10 @@ private:
     for (const char* c : {"tapuz", "light", "light2"}) showColour(child(c), parent());
   }
 };
-TT_CLIP(Ramzor, "ramzor", {"red", "hit", "redOrange"}, {"tapuz", "light", "light2", "deng_mc"}, 173);
+TT_CLIP(Ramzor, "ramzor", {"red", "hit", "redOrange"}, {"tapuz", "light", "light2", "deng_mc", "splat"}, 173);
 TT_CLIP(StillClip, "street_light", {}, {}, 1);
 TT_CLIP(StillClip, "street_light_tapuz", {}, {}, 1);
+TT_CLIP(StillClip, "street_light_splat", {}, {}, 1);
 
 // The light timer, in the sky: changes the light once, a while after the level opens.
 class LightTimer : public Clip {

@@ -36,11 +36,13 @@ public:
     cue(185, [this] {
       obj(wheel_).gotoAndStop(1);
       obj(wheel_).show();
-      release();
     });
+    // The input comes free with the flag cleared, not on 185 with the wheel already on the floor: a tap on
+    // the turtle in between rode over "with the wheel" and left it lying too.
     cue(190, [this] {
       gotoAndPlay(1);  // the rest cue stops it
       setFlag(flag::galgalinhand2, false);
+      release();
     });
     // "takegalgal": picks the wheel up from its feet
     cue(192, [this] { obj(wheel_).hide(); });

@@ -99,10 +99,9 @@ public:
       child("btn").onPress(this, &GalgalTake::tap);
     });
     cue(2, [this] { obj("baby").gotoAndStop("empty"); });
-    cue(22, [this] {
-      start("baby", "standwithgalgal");
-      release();
-    });
+    // The baby walks back with the wheel and only has it (the flag) on its frame 58; its cue 68 frees the
+    // input. Freed here, a tap on the turtle in between rode over without the wheel, and the wheel was gone.
+    cue(22, [this] { start("baby", "standwithgalgal"); });
     cue(23, [this] {
       if (!get("done").truthy()) return;
       stop();
@@ -129,10 +128,9 @@ class Galgal2 : public Thing {
 public:
   Galgal2() {
     cue(1, [this] { gotoAndStop(2); });
-    cue(18, [this] {
-      obj("galgalinhole2").show();
-      release();
-    });
+    // The wheel shows in the valve here, but this clip still draws the baby and `galgalinhand2` holds until
+    // 26: the input stays shut till then, or a tap on the turtle rode over with a wheel that is in the valve.
+    cue(18, [this] { obj("galgalinhole2").show(); });
     cue(26, [this] {
       release();
       setFlag(flag::galgalinhand2, false);

@@ -11,18 +11,34 @@ namespace tt {
 
 SdlSound::SdlSound() {
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) return;
-  Mix_AllocateChannels(24);
-  owners_.assign(24, nullptr);
-  names_.assign(24, "");
+  // 16-bit stereo exactly (SDL converts if the device wants otherwise); the rate may be the device's
+  if (Mix_OpenAudioDevice(22050, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) return;
+  int rate = 22050, channels = 2;
+  Uint16 format = AUDIO_S16SYS;
+  Mix_QuerySpec(&rate, &format, &channels);
+  if (format != AUDIO_S16SYS || channels < 1) {
+    Mix_CloseAudio();
+    return;
+  }
+  channels_ = channels;
+  mixer_ = std::make_unique<Mixer>(rate, channels);
+  Mix_AllocateChannels(0);
+  Mix_HookMusic(&SdlSound::feed, this);
   open_ = true;
 }
 
 SdlSound::~SdlSound() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_CloseAudio();  // the callback has stopped: the chunks can go
   for (void* c : loaded_) Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
-  Mix_CloseAudio();
+}
+
+void SdlSound::feed(void* self, unsigned char* stream, int len) {
+  auto* me = static_cast<SdlSound*>(self);
+  std::lock_guard<std::mutex> g(me->lock_);
+  size_t frames = size_t(len) / (sizeof(int16_t) * size_t(me->channels_));
+  me->mixer_->mix(reinterpret_cast<int16_t*>(stream), frames);
 }
 
 void SdlSound::play(Sound& s, const Clip* owner) {
@@ -32,37 +48,34 @@ void SdlSound::play(Sound& s, const Clip* owner) {
     if (!s.chunk) return;
     loaded_.push_back(s.chunk);
   }
-  int ch = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(s.chunk), 0);
-  if (ch < 0 || ch >= int(owners_.size())) return;
-  owners_[ch] = owner;
-  names_[ch] = s.name;
+  auto* c = static_cast<Mix_Chunk*>(s.chunk);
+  size_t frames = c->alen / (sizeof(int16_t) * size_t(channels_));
+  std::lock_guard<std::mutex> g(lock_);
+  mixer_->play(reinterpret_cast<const int16_t*>(c->abuf), frames, kSoundGain, owner, s.name);
 }
 
 void SdlSound::stopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  if (!open_) return;
+  std::lock_guard<std::mutex> g(lock_);
+  mixer_->stopAll();
 }
 
 void SdlSound::stopOwner(const Clip* owner) {
   if (!open_) return;
-  for (size_t i = 0; i < owners_.size(); ++i)
-    if (owners_[i] == owner && Mix_Playing(int(i))) {
-      Mix_HaltChannel(int(i));
-      owners_[i] = nullptr;
-    }
+  std::lock_guard<std::mutex> g(lock_);
+  mixer_->stopOwner(owner);
 }
 
 void SdlSound::pause(bool p) {
   if (!open_) return;
-  if (p) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  std::lock_guard<std::mutex> g(lock_);
+  mixer_->pause(p);
 }
 
 std::vector<std::string> SdlSound::playing() const {
-  std::vector<std::string> out;
-  if (!open_) return out;
-  for (size_t i = 0; i < names_.size(); ++i)
-    if (Mix_Playing(int(i))) out.push_back(names_[i]);
-  return out;
+  if (!open_) return {};
+  std::lock_guard<std::mutex> g(lock_);
+  return mixer_->playing();
 }
 
 Platform SdlApp::platform() const {

@@ -1,15 +1,22 @@
 #pragma once
 // The SDL2 services of the real game.
+#include <memory>
+#include <mutex>
 #include <vector>
 
+#include "../mix.h"
 #include "../services.h"
 
 namespace tt {
 
 class Renderer;
 
+// SDL_mixer opens the device and converts the WAVs to its format; the sum is ours (mix.h), fed
+// through the mixer's music hook, because its own channel sum clips when many sounds meet.
 class SdlSound : public SoundService {
 public:
+  // every sound's gain in the mix: the files peak near -12 dBFS, this brings one up to just under the limiter's knee
+  static constexpr float kSoundGain = 1.4f;
   SdlSound();  // opens the audio device; without one the game runs silent
   ~SdlSound() override;
   void play(Sound& s, const Clip* owner) override;
@@ -19,10 +26,12 @@ public:
   std::vector<std::string> playing() const override;
 
 private:
+  static void feed(void* self, unsigned char* stream, int len);
   bool open_ = false;
-  std::vector<const Clip*> owners_;
-  std::vector<std::string> names_;
   std::vector<void*> loaded_;
+  mutable std::mutex lock_;  // the audio thread mixes while the game plays and stops
+  std::unique_ptr<Mixer> mixer_;
+  int channels_ = 2;
 };
 
 class SdlApp : public AppServices {

@@ -367,8 +367,8 @@ for name in PAINT:
     piece(f"light_orange_{name}", plate(name))
 
 
-def splat():
-    c, dk, lt = PAINT["orange"]
+def splat(name):
+    c, dk, lt = PAINT[name]
     blobs = [(0, 0, 19), (-9, 6, 15), (10, 5, 14), (3, -10, 13)]
     arms = [(-100, 30), (-40, 34), (10, 27), (70, 31), (150, 29), (210, 33)]
     segs = [(f"M0,0 L{f(r*math.cos(math.radians(a)))},{f(r*math.sin(math.radians(a)))}", 6 + (k % 2) * 2)
@@ -383,7 +383,9 @@ def splat():
     return s
 
 
-piece("splat", splat())
+# the orange bursts on the light in its own colour
+for name in PAINT:
+    piece(f"splat_{name}", splat(name))
 
 # ---------------------------------------------------------------- cart
 def cart_wheel(x, y):
