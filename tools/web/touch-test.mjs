@@ -122,7 +122,7 @@ try {
 
   await step('cover waits for a touch', async () => {
     await start();
-    measure.coverToFirstFrameMs = Date.now() - loaded;
+    measure.pageLoadToFirstFrameMs = Date.now() - loaded;
     // the touch let the sound start: the game's audio clock runs
     const t = await page.evaluate(() => new Promise((done) => {
       const ctx = Module.SDL2 && Module.SDL2.audioContext;
