@@ -1,5 +1,6 @@
-// The tick on a big timeline tree: 20 scripted parents of 15 scripted children, each child with two
-// tweened pictures, all looping and jumping on their cues. No render.
+// The tick on a big timeline tree: scripted parents of 15 scripted children each, every child with two
+// tweened pictures, all looping and jumping on their cues. No render. 20 parents make the 320-clip
+// tree; 5 to 320 parents (80 to 5 120 clips) show whether a clip's cost stays flat as the tree grows.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,7 @@
 namespace {
 
 using nlohmann::json;
-constexpr int kParents = 20, kChildren = 15, kWarmup = 1000, kFrames = 10000;
+constexpr int kMaxParents = 320, kChildren = 15, kWarmup = 1000, kFrames = 10000;
 int64_t jumps = 0;  // gotos made by the cues, to show they run
 
 // frame 31 counts a pass, frame 41 skips ahead every third pass, frame 100 goes back to "b"
@@ -40,7 +41,7 @@ private:
 std::string parentName(int i) { return "bench_parent_" + std::to_string(i); }
 // every parent has its own layout of children, so one class serves twenty symbols
 const bool kParentsRegistered = [] {
-  for (int i = 0; i < kParents; ++i)
+  for (int i = 0; i < kMaxParents; ++i)
     tt::Register(parentName(i).c_str(), [] { return std::make_shared<BenchParent>(); },
                  tt::Needs{{"intro", "loop", "mid", "outro"}, {}, 100});
   return true;
@@ -56,7 +57,7 @@ json keys(std::mt19937& rng, int from, int to) {
   return k;
 }
 
-std::string treeJson() {
+std::string treeJson(int parents) {
   std::mt19937 rng(2024);
   json syms;
   json leafLayers = json::array();
@@ -64,7 +65,7 @@ std::string treeJson() {
     leafLayers.push_back(json::array({{{"from", 1}, {"to", 100}, {"art", "bench/leaf"}, {"keys", keys(rng, 1, 100)}}}));
   syms["bench_child"] = {{"frames", 100}, {"labels", {{"a", 1}, {"b", 26}, {"c", 51}, {"d", 76}}}, {"layers", leafLayers}};
   json rootLayers = json::array();
-  for (int p = 0; p < kParents; ++p) {
+  for (int p = 0; p < parents; ++p) {
     json layers = json::array();
     for (int c = 0; c < kChildren; ++c) {
       int from = std::uniform_int_distribution<int>(1, 30)(rng);
@@ -94,9 +95,9 @@ struct Tree {
   tt::Library lib;
   std::unique_ptr<tt::Engine> e;
   bool ok = false;
-  Tree() {
+  explicit Tree(int parents) {
     dir.art("bench", "leaf", bench::svg(7, -20, -20, 40, 40, 6));
-    ok = lib.loadString(treeJson(), "bench/tree.json", dir.root.string());
+    ok = lib.loadString(treeJson(parents), "bench/tree.json", dir.root.string());
     e = bench::engine(lib);
     if (ok) ok = e->start("bench_tree_root").alive();
     for (int i = 0; i < kWarmup; ++i) e->tick();
@@ -104,33 +105,33 @@ struct Tree {
 };
 
 // Clip-frames of the measured frames, counted once on a twin tree (the run is deterministic).
-int64_t measuredClipFrames() {
-  static int64_t n = [] {
-    Tree t;
-    int64_t sum = 0;
-    for (int i = 0; i < kFrames; ++i) {
-      t.e->tick();
-      sum += clipsOnDisplay(t.e->root());
-    }
-    return sum;
-  }();
-  return n;
+int64_t measuredClipFrames(int parents, int frames) {
+  Tree t(parents);
+  int64_t sum = 0;
+  for (int i = 0; i < frames; ++i) {
+    t.e->tick();
+    sum += clipsOnDisplay(t.e->root());
+  }
+  return sum;
 }
 
+// range(0): parents (16 clips each); big trees run fewer frames, so every size takes about as long
 void BM_TickTree(benchmark::State& state) {
-  Tree t;
+  const int parents = int(state.range(0));
+  const int frames = std::max(500, kFrames * 20 / parents);
+  Tree t(parents);
   if (!t.ok) return state.SkipWithError(("tree did not load: " + bench::firstError(t.lib)).c_str());
-  const int64_t clipFrames = measuredClipFrames();
+  const int64_t clipFrames = measuredClipFrames(parents, frames);
   jumps = 0;
   for (auto _ : state)
-    for (int i = 0; i < kFrames; ++i) t.e->tick();
+    for (int i = 0; i < frames; ++i) t.e->tick();
   if (!t.e->contentErrors().empty()) return state.SkipWithError(t.e->contentErrors().front().c_str());
   using C = benchmark::Counter;
-  state.counters["frame"] = C(double(kFrames), C::kIsRate | C::kInvert);
+  state.counters["frame"] = C(double(frames), C::kIsRate | C::kInvert);
   state.counters["clip_frame"] = C(double(clipFrames), C::kIsRate | C::kInvert);
-  state.counters["clips"] = double(clipFrames) / kFrames;
-  state.counters["jumps"] = double(jumps) / kFrames;
+  state.counters["clips"] = double(clipFrames) / frames;
+  state.counters["jumps"] = double(jumps) / frames;
 }
-BENCHMARK(BM_TickTree)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TickTree)->ArgName("parents")->Arg(20)->Arg(5)->Arg(80)->Arg(320)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Pictures: what passes the checks is rasterised small, as the loader's probe does.
+// Pictures: what passes the loader's checks is rasterised small, as the game would draw it.
 #include <SDL.h>
 
 #include <algorithm>

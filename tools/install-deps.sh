@@ -2,7 +2,7 @@
 # Installs what a fresh Debian 12 machine lacks to build, test and play. Quiet when all is there.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-      nlohmann-json3-dev libicu-dev libgtest-dev libbenchmark-dev
+      nlohmann-json3-dev libicu-dev libpixman-1-dev libgtest-dev libbenchmark-dev
       clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

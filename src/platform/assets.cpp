@@ -12,6 +12,8 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <tuple>
 
 #include "engine.h"
 
@@ -116,6 +118,95 @@ std::string svgHazard(const std::string& svg) {
   return "";
 }
 
+bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':'; }
+
+// Reads the picture's XML through: every tag finished, every attribute quoted, every element closed
+// in order, and one <svg> root whose width and height (when given) are not negative. That is what a
+// cut-off or garbled file breaks, and finding it needs no rasterising.
+std::string svgStructure(const std::string& s) {
+  const size_t n = s.size();
+  std::vector<std::string_view> open;
+  bool root = false;
+  auto starts = [&](size_t p, std::string_view w) { return s.compare(p, w.size(), w) == 0; };
+  auto skipSpace = [&](size_t& p) {
+    while (p < n && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
+  };
+  for (size_t i = 0;;) {
+    const size_t lt = s.find('<', i);
+    if (lt == std::string::npos) break;
+    // comments, CDATA, <?xml ...?> and declarations hold no elements
+    for (auto [from, to, what] : {std::tuple<std::string_view, std::string_view, const char*>{"<!--", "-->", "comment"},
+                                  {"<![CDATA[", "]]>", "CDATA section"}, {"<?", "?>", "processing instruction"}})
+      if (starts(lt, from)) {
+        size_t e = s.find(to, lt + from.size());
+        if (e == std::string::npos) return std::string("ends inside a ") + what;
+        i = e + to.size();
+        break;
+      }
+    if (i > lt) continue;
+    if (starts(lt, "<!")) {  // <!DOCTYPE ...>, perhaps with [ ... ] inside
+      size_t e = lt + 2;
+      for (int depth = 0; e < n && !(s[e] == '>' && depth <= 0); ++e) depth += s[e] == '[' ? 1 : s[e] == ']' ? -1 : 0;
+      if (e >= n) return "ends inside a declaration";
+      i = e + 1;
+      continue;
+    }
+    const bool closing = lt + 1 < n && s[lt + 1] == '/';
+    size_t p = lt + 1 + closing;
+    const size_t nb = p;
+    while (p < n && nameChar(s[p])) ++p;
+    if (p == nb) return "has a '<' that starts no tag (byte " + std::to_string(lt) + ")";
+    const std::string_view name(s.data() + nb, p - nb);
+    const std::string tag = "<" + std::string(closing ? "/" : "") + std::string(name) + ">";
+    if (closing) {
+      skipSpace(p);
+      if (p >= n || s[p] != '>') return "has an unfinished " + tag;
+      if (open.empty() || open.back() != name) return "closes " + tag + " where it is not open";
+      open.pop_back();
+      i = p + 1;
+      continue;
+    }
+    const bool isRoot = open.empty();
+    if (isRoot && root) return "has a second root element " + tag;
+    if (isRoot && name != "svg" && !(name.size() > 4 && name.substr(name.size() - 4) == ":svg"))
+      return "starts with " + tag + ", not <svg>";
+    root = root || isRoot;
+    bool selfClosed = false;
+    for (;;) {
+      skipSpace(p);
+      if (p >= n) return "ends inside " + tag;
+      if (s[p] == '>') break;
+      if (s[p] == '/') {
+        if (p + 1 >= n || s[p + 1] != '>') return "has a stray '/' in " + tag;
+        selfClosed = true;
+        ++p;
+        break;
+      }
+      const size_t ab = p;
+      while (p < n && nameChar(s[p])) ++p;
+      if (p == ab) return "has a stray '" + std::string(1, s[p]) + "' in " + tag;
+      const std::string_view attr(s.data() + ab, p - ab);
+      skipSpace(p);
+      if (p >= n || s[p] != '=') return "has an attribute without a value (" + std::string(attr) + ") in " + tag;
+      ++p;
+      skipSpace(p);
+      if (p >= n || (s[p] != '"' && s[p] != '\'')) return "has an unquoted attribute (" + std::string(attr) + ") in " + tag;
+      const size_t e = s.find(s[p], p + 1);
+      if (e == std::string::npos) return "ends inside the attribute " + std::string(attr) + " of " + tag;
+      if (isRoot && (attr == "width" || attr == "height")) {
+        double v = std::strtod(s.c_str() + p + 1, nullptr);
+        if (!(v >= 0) || !std::isfinite(v)) return "has a negative or unreadable " + std::string(attr) + " on <svg>";
+      }
+      p = e + 1;
+    }
+    if (!selfClosed) open.push_back(name);
+    i = p + 1;
+  }
+  if (!open.empty()) return "ends inside <" + std::string(open.back()) + ">";
+  if (!root) return "has no <svg> element";
+  return "";
+}
+
 }  // namespace
 
 // --- art ---
@@ -187,7 +278,8 @@ std::string Art::check() {
     if (vbOk) vx = float(v[0]), vy = float(v[1]), vw = float(v[2]), vh = float(v[3]);
   }
   if (!vbOk) return "has no usable viewBox (4 numbers, sizes 0.." + std::to_string(int(kMaxArtSize)) + ")";
-  return svgHazard(data);
+  if (std::string why = svgHazard(data); !why.empty()) return why;
+  return svgStructure(data);
 }
 
 Art* Library::loadArt(const std::string& name, const std::string& where) {
@@ -213,12 +305,6 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
     error(where + ": art \"" + name + "\": " + path + " " + why);
     return nullptr;
   }
-  SDL_Surface* probe = a->rasterize(4.f / std::max(a->vw, a->vh));
-  if (!probe) {
-    error(where + ": art \"" + name + "\": " + path + " cannot be parsed: " + IMG_GetError());
-    return nullptr;
-  }
-  SDL_FreeSurface(probe);
   Art* raw = a.get();
   arts_[name] = std::move(a);
   return raw;
@@ -590,6 +676,8 @@ void Library::resolve() {
         s->changes[sp.from] = 1;
         s->changes[sp.to + 1] = 1;
       }
+    s->maxChildren = 0;
+    for (auto& a : s->active) s->maxChildren = std::max(s->maxChildren, a.size());
   }
   // a symbol that contains itself would never finish building
   std::map<const Symbol*, int> state;

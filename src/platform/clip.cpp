@@ -8,6 +8,62 @@
 
 namespace tt {
 
+// --- the clip pool ---
+// Address sanitizer builds go straight to the heap, so a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define TT_CLIP_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TT_CLIP_POOL 0
+#endif
+#endif
+#ifndef TT_CLIP_POOL
+#define TT_CLIP_POOL 1
+#endif
+
+namespace clippool {
+namespace {
+constexpr size_t kStep = 32, kClasses = 64, kKeep = 2048;  // sizes up to 2 KB, up to 2048 blocks each
+struct Free { Free* next; };
+struct Pool {
+  Free* head[kClasses] = {};
+  size_t count[kClasses] = {};
+  ~Pool() {
+    for (size_t c = 0; c < kClasses; ++c)
+      while (Free* f = head[c]) {
+        head[c] = f->next;
+        ::operator delete(f);
+      }
+  }
+};
+thread_local Pool pool;  // clips live on the game thread; a test's other threads get their own
+size_t classOf(size_t bytes) { return (bytes + kStep - 1) / kStep; }
+}  // namespace
+
+void* take(size_t bytes) {
+  const size_t c = classOf(bytes);
+  if (TT_CLIP_POOL && c < kClasses && pool.head[c]) {
+    Free* f = pool.head[c];
+    pool.head[c] = f->next;
+    --pool.count[c];
+    return f;
+  }
+  return ::operator new(c < kClasses ? c * kStep : bytes);
+}
+
+void give(void* p, size_t bytes) {
+  const size_t c = classOf(bytes);
+  if (TT_CLIP_POOL && c < kClasses && pool.count[c] < kKeep) {
+    auto* f = static_cast<Free*>(p);
+    f->next = pool.head[c];
+    pool.head[c] = f;
+    ++pool.count[c];
+    return;
+  }
+  ::operator delete(p);
+}
+}  // namespace clippool
+
 namespace {
 enum Prop { PX = 1, PY = 2, PSX = 4, PSY = 8, PR = 16, PA = 32 };
 const std::string kEmpty;
@@ -46,6 +102,7 @@ Clip& Clip::absent() {
 void Clip::init(Engine* e, const Symbol* s) {
   eng_ = e;
   sym_ = s;
+  if (s && s->maxChildren) children_.reserve(s->maxChildren);  // one allocation for its timeline children
   if (s && s->text) {
     isText_ = true;
     text_ = s->text->value;
@@ -73,7 +130,11 @@ int Clip::labelFrame(const std::string& label) const { return sym_ ? sym_->label
 
 Engine& Clip::engine() const { return *eng_; }
 
-void Clip::cue(int frame, std::function<void()> fn) { cues_.emplace_back(frame, std::move(fn)); }
+void Clip::cue(int frame, std::function<void()> fn) {
+  cueMask_ |= uint64_t(1) << (unsigned(frame) & 63);
+  if (cues_.empty()) cues_.reserve(4);  // a script's few cues in one allocation
+  cues_.emplace_back(frame, std::move(fn));
+}
 
 // --- timeline ---
 
@@ -122,7 +183,7 @@ void Clip::arrive(int frame) {
 }
 
 void Clip::queueCue() {
-  if (!eng_ || cues_.empty()) return;
+  if (!(cueMask_ >> (unsigned(frame_) & 63) & 1) || !eng_) return;
   for (auto& [f, fn] : cues_)
     if (f == frame_) {
       eng_->queueCue(*this);
@@ -141,11 +202,18 @@ void Clip::runCue() {
 }
 
 void Clip::playFrameSounds() {
-  if (!sym_ || !eng_ || !eng_->sound || sym_->sounds.empty()) return;
+  if (!sym_ || sym_->sounds.empty() || !eng_ || !eng_->sound) return;  // most frames of most clips: no sound
   auto it = sym_->sounds.find(frame_);
   if (it == sym_->sounds.end()) return;
   for (Sound* s : it->second)
     if (s) eng_->sound->play(*s, this);
+}
+
+inline void Clip::followSpan(int frame) {
+  if (!overridden) return span->at(frame, keyCursor, t_);  // straight into place
+  Transform t;
+  span->at(frame, keyCursor, t);
+  setTransformFromTimeline(t);
 }
 
 // Children placed on the timeline: one instance for the whole span, made afresh on coming back.
@@ -153,11 +221,11 @@ void Clip::reconcile(bool stepped) {
   if (!sym_ || sym_->layers.empty()) return;
   if (stepped && !sym_->changes[frame_]) {
     // one step on, and no span starts or ends here: the same children, only their keys move
-    for (auto& c : children_)
-      if (c->spanKey >= 0) {
-        const Span& s = sym_->layers[c->spanKey >> 16][c->spanKey & 0xffff];
-        if (s.keys.size() > 1) c->setTransformFromTimeline(s.at(frame_));
-      }
+    const size_t n = children_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Clip* c = children_[i].get();
+      if (const Span* s = c->span; s && s->keys.size() > 1) c->followSpan(frame_);
+    }
     return;
   }
   const auto& act = sym_->active[frame_];
@@ -165,17 +233,11 @@ void Clip::reconcile(bool stepped) {
   if (!children_.empty()) {
     bool any = false;
     for (auto& c : children_)
-      if (c->spanKey >= 0) {
-        const Span& s = sym_->layers[c->spanKey >> 16][c->spanKey & 0xffff];
-        if (frame_ < s.from || frame_ > s.to) { any = true; break; }
-      }
+      if (const Span* s = c->span; s && (frame_ < s->from || frame_ > s->to)) { any = true; break; }
     if (any) {
       auto copy = children_;
       for (auto& c : copy)
-        if (c->spanKey >= 0) {
-          const Span& s = sym_->layers[c->spanKey >> 16][c->spanKey & 0xffff];
-          if (frame_ < s.from || frame_ > s.to) removeChild(*c);
-        }
+        if (const Span* s = c->span; s && (frame_ < s->from || frame_ > s->to)) removeChild(*c);
     }
   }
   // create the missing ones and move every timeline child to its keyed place
@@ -195,8 +257,9 @@ void Clip::reconcile(bool stepped) {
         auto c = eng_->createFromSpan(s);
         if (!c) continue;
         c->spanKey = key;
+        c->span = &s;
         c->parent_ = this;
-        c->setTransformFromTimeline(s.at(frame_));
+        c->followSpan(frame_);
         // insert after the timeline children below it
         size_t pos = 0;
         for (size_t j = 0; j < children_.size(); ++j)
@@ -208,11 +271,15 @@ void Clip::reconcile(bool stepped) {
         continue;
       }
     }
-    if (s.keys.size() > 1) found->setTransformFromTimeline(s.at(frame_));
+    if (s.keys.size() > 1) found->followSpan(frame_);
   }
 }
 
 void Clip::setTransformFromTimeline(const Transform& t) {
+  if (!overridden) {
+    t_ = t;
+    return;
+  }
   if (!(overridden & PX)) t_.x = t.x;
   if (!(overridden & PY)) t_.y = t.y;
   if (!(overridden & PSX)) t_.sx = t.sx;
@@ -236,11 +303,11 @@ void Clip::advance(uint64_t tick) {
       size_t n = children_.size();
       for (size_t i = 0; i < n; ++i) kids[i] = children_[i].get();
       for (size_t i = 0; i < n; ++i)
-        if (!kids[i]->art_ && kids[i]->alive_ && kids[i]->parent_ == this) kids[i]->advance(tick);
+        if (!kids[i]->isPicture() && kids[i]->alive_ && kids[i]->parent_ == this) kids[i]->advance(tick);
     } else {
       auto copy = children_;
       for (auto& k : copy)
-        if (!k->art_ && k->alive_ && k->parent_ == this) k->advance(tick);
+        if (!k->isPicture() && k->alive_ && k->parent_ == this) k->advance(tick);
     }
   }
   if (moved) queueCue();
@@ -295,6 +362,7 @@ Clip& Clip::addChild(const std::shared_ptr<Clip>& c) {
   }
   c->parent_ = this;
   c->spanKey = -1;
+  c->span = nullptr;
   children_.push_back(c);
   return *c;
 }

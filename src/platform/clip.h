@@ -1,5 +1,6 @@
 #pragma once
 // The clip runtime: live instances of symbols, their frames, children, cues and handlers.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,34 @@ namespace tt {
 
 class Engine;
 class Clip;
+
+// Clips come and go as timelines loop: a child that comes back to its span is a fresh instance, but
+// its memory can be the memory of one gone before. The pool keeps freed clip blocks (object and
+// counts, by size) for the next clip, a bounded number of each size. A block goes back only once no
+// handle reads it any more, so an old Ref never sees the new clip.
+namespace clippool {
+void* take(size_t bytes);
+void give(void* p, size_t bytes);
+}  // namespace clippool
+
+template <class T>
+struct ClipAllocator {
+  using value_type = T;
+  ClipAllocator() = default;
+  template <class U>
+  ClipAllocator(const ClipAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(clippool::take(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { clippool::give(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const ClipAllocator<U>&) const { return true; }
+};
+
+// How the runtime makes clips (scripted classes included, through TT_CLIP).
+template <class T, class... A>
+std::shared_ptr<T> makeClip(A&&... a) {
+  if constexpr (alignof(T) > alignof(std::max_align_t)) return std::make_shared<T>(std::forward<A>(a)...);
+  else return std::allocate_shared<T>(ClipAllocator<T>(), std::forward<A>(a)...);
+}
 
 // A handle that reads as absent once its clip is gone (removed or freed).
 class Ref {
@@ -146,16 +175,11 @@ public:
   void initArt(Engine* e, Art* a);
   void runCue();
   static Clip& absent();
-  uint64_t arrivedTick = ~0ull;
-  uint64_t cueGen = 0;
-  int spanKey = -1;                       // layer << 16 | span, or -1 for clips added by script
-  int overridden = 0;                     // transform properties taken over by script (bits)
   void setTransformFromTimeline(const Transform& t);
   void advance(uint64_t tick);            // rule (c) of the tick, recursive
   struct Handler { std::weak_ptr<Clip> owner; const Clip* ownerPtr; std::string key; std::function<void()> fn; };
   const std::vector<Handler>& handlers() const { return handlers_; }
   void markRemoved();
-  int restOnRemoval = 0;                  // off-stage stopper: the frame it rests on once removed
   Clip* parentPtr() const { return parent_; }
 
 protected:
@@ -178,21 +202,50 @@ private:
   void queueCue();
   void playFrameSounds();
 
-  Engine* eng_ = nullptr;
-  const Symbol* sym_ = nullptr;
+  void followSpan(int frame);              // its transform from its span's keys on the parent's frame
+  // a picture never advances; asked through its span (shared, in cache) before its own fields
+  bool isPicture() const { return span ? span->art != nullptr : art_ != nullptr; }
+
+  // What the tick touches every frame comes first, together: first all that a tweened picture's step
+  // reads and writes, then what a clip's own advance reads; what scripts use comes last.
+public:
+  // --- for the runtime ---
+  const Span* span = nullptr;             // the timeline span that placed it; null for clips added by script
+  int overridden = 0;                     // transform properties taken over by script (bits)
+  int keyCursor = 0;                      // the key of its span it stood on last (Span::at)
+
+private:
+  Transform t_;
   Art* art_ = nullptr;
+  const Symbol* sym_ = nullptr;
   Clip* parent_ = nullptr;
   std::vector<std::shared_ptr<Clip>> children_;
-  std::string name_;
   int frame_ = 1;
   bool playing_ = true;
   bool alive_ = true;
   bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
   bool isText_ = false;
-  Transform t_;
+  uint64_t cueMask_ = 0;                  // bit f % 64 set: some cue on a frame f (most frames have none)
+
+public:
+  uint64_t arrivedTick = ~0ull;
+  int spanKey = -1;                       // layer << 16 | span, or -1 for clips added by script
+
+private:
+  Engine* eng_ = nullptr;
+  std::vector<std::pair<int, std::function<void()>>> cues_;
+  // cue runs this tick on one frame, for the goto loop check (other frames are counted by the engine)
+  uint64_t runsTick_ = 0;
+  int runsFrame_ = 0, runs_ = 0;
+
+public:
+  uint64_t cueGen = 0;
+  int restOnRemoval = 0;                  // off-stage stopper: the frame it rests on once removed
+
+private:
+  std::string name_;
   std::string text_;
   std::unordered_map<std::string, Value> fields_;
-  std::vector<std::pair<int, std::function<void()>>> cues_;
   std::vector<Handler> handlers_;
   friend class Engine;
 };

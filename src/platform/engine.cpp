@@ -42,7 +42,7 @@ std::shared_ptr<Clip> Engine::create(const std::string& name) {
     return nullptr;
   }
   auto it = classRegistry().find(name);
-  auto c = it != classRegistry().end() ? it->second.make() : std::make_shared<Clip>();
+  auto c = it != classRegistry().end() ? it->second.make() : makeClip<Clip>();
   c->init(this, s);
   c->arrivedTick = arrival(*this);
   c->arrive(1);
@@ -52,11 +52,11 @@ std::shared_ptr<Clip> Engine::create(const std::string& name) {
 std::shared_ptr<Clip> Engine::createFromSpan(const Span& sp) {
   std::shared_ptr<Clip> c;
   if (sp.art) {
-    c = std::make_shared<Clip>();
+    c = makeClip<Clip>();
     c->initArt(this, sp.art);
   } else {
     auto it = classRegistry().find(sp.symbol->name);
-    c = it != classRegistry().end() ? it->second.make() : std::make_shared<Clip>();
+    c = it != classRegistry().end() ? it->second.make() : makeClip<Clip>();
     c->init(this, sp.symbol);
   }
   c->name_ = sp.child;
@@ -98,7 +98,7 @@ void Engine::tick() {
   inTick_ = true;
   ++tick_;
   nowMs_ = double(tick_) * 1000.0 / kFps;
-  cueRuns_.clear();
+  if (!cueRunsAside_.empty()) cueRunsAside_.clear();
   // (a) input, one event at a time, each to its end
   auto input = std::move(input_);
   input_.clear();
@@ -167,8 +167,7 @@ void Engine::drain() {
     auto c = q.clip.lock();
     if (!c || !c->alive() || c->cueGen != q.gen) continue;  // gone, or sent on since: the last start wins
     c->cueGen = 0;
-    int& runs = cueRuns_[{c.get(), c->currentFrame()}];
-    if (++runs > 1000) {
+    if (!countCueRun(*c)) {
       contentError("goto loop: " + c->pathName() + " frame " + std::to_string(c->currentFrame()) +
                    " ran its cue more than 1000 times in one frame");
       cues_.clear();
@@ -177,6 +176,21 @@ void Engine::drain() {
     c->runCue();
   }
   draining_ = false;
+}
+
+// False once the clip ran its cue on its frame more than 1000 times this tick. A clip counts the
+// runs of its first frame of the tick itself; a second frame in one tick (a goto loop, a chain of
+// sends) is counted aside.
+bool Engine::countCueRun(Clip& c) {
+  const int f = c.currentFrame();
+  if (c.runsTick_ != tick_ || c.runs_ == 0) {
+    c.runsTick_ = tick_;
+    c.runsFrame_ = f;
+    c.runs_ = 1;
+    return true;
+  }
+  if (c.runsFrame_ == f) return ++c.runs_ <= 1000;
+  return ++cueRunsAside_[{&c, f}] <= 1000;
 }
 
 void Engine::bury(std::shared_ptr<Clip> c) {

@@ -29,7 +29,7 @@ struct Register {
 #define TT_CONCAT(a, b) TT_CONCAT2(a, b)
 // TT_CLIP(Class, "symbol", {labels}, {children}, lastCueFrame)
 #define TT_CLIP(cls, sym, ...) \
-  static ::tt::Register TT_CONCAT(reg_, __LINE__)(sym, [] { return std::make_shared<cls>(); }, ::tt::Needs{__VA_ARGS__})
+  static ::tt::Register TT_CONCAT(reg_, __LINE__)(sym, [] { return ::tt::makeClip<cls>(); }, ::tt::Needs{__VA_ARGS__})
 
 struct Alert {
   std::string title, message, button1, button2;
@@ -129,7 +129,9 @@ private:
   struct QueuedCue { std::weak_ptr<Clip> clip; uint64_t gen; };
   std::deque<QueuedCue> cues_;
   uint64_t cueCounter_ = 0;
-  std::map<std::pair<const Clip*, int>, int> cueRuns_;
+  // cue runs this tick of a clip on a frame other than the one it counts itself (goto loops)
+  std::map<std::pair<const Clip*, int>, int> cueRunsAside_;
+  bool countCueRun(Clip& c);
   bool draining_ = false;
   std::vector<std::shared_ptr<Clip>> graveyard_;
   struct Timer { int id; double due, every; bool repeat; std::function<void()> fn; std::weak_ptr<Clip> owner; bool owned; bool dead = false; };

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <pixman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "assets.h"
@@ -25,6 +30,7 @@ Renderer::~Renderer() {
   for (auto& [k, t] : tex_) freeTex(t);
   for (auto& [k, t] : text_) freeTex(t);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  if (canvasImg_) pixman_image_unref(canvasImg_);
 }
 
 void Renderer::setOutputSize(int w, int h) {
@@ -40,8 +46,11 @@ void Renderer::setOutputSize(int w, int h) {
 
 void Renderer::freeTex(Tex& t) {
   if (t.t) SDL_DestroyTexture(t.t);
+  if (t.img) pixman_image_unref(t.img);
+  if (t.inner) pixman_image_unref(t.inner);
   if (t.pix) SDL_FreeSurface(t.pix);
   t.t = nullptr;
+  t.img = t.inner = nullptr;
   t.pix = nullptr;
 }
 
@@ -51,6 +60,12 @@ void Renderer::drawInto(SDL_Surface* canvas) {
   tex_.clear();
   text_.clear();
   canvas_ = canvas;
+  if (canvasImg_) pixman_image_unref(canvasImg_);
+  canvasImg_ = nullptr;
+  if (canvas && canvas->format->format == SDL_PIXELFORMAT_ARGB8888)
+    canvasImg_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, canvas->w, canvas->h, static_cast<uint32_t*>(canvas->pixels),
+                                          canvas->pitch);
+  if (!canvasImg_) canvas_ = nullptr;  // nothing we can draw into: draw through SDL instead
 }
 
 Renderer::Tex Renderer::makeTex(SDL_Surface* s) {
@@ -58,19 +73,34 @@ Renderer::Tex Renderer::makeTex(SDL_Surface* s) {
   t.used = frame_;
   if (!s) return t;
   if (canvas_) {
-    t.pix = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    // a new surface starts clear: the border stays so
+    t.pix = c ? SDL_CreateRGBSurfaceWithFormat(0, c->w + 2, c->h + 2, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (t.pix) {
-      SDL_LockSurface(t.pix);
-      for (int y = 0; y < t.pix->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t.pix->pixels) + y * t.pix->pitch);
-        for (int x = 0; x < t.pix->w; ++x) {
-          uint32_t p = row[x], a = p >> 24;
+      SDL_LockSurface(c);
+      for (int y = 0; y < c->h; ++y) {
+        auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(c->pixels) + y * c->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t.pix->pixels) + (y + 1) * t.pix->pitch) + 1;
+        for (int x = 0; x < c->w; ++x) {
+          uint32_t p = from[x], a = p >> 24;
           row[x] = a << 24 | ((p >> 16 & 255) * a / 255) << 16 | ((p >> 8 & 255) * a / 255) << 8 | (p & 255) * a / 255;
         }
       }
-      SDL_UnlockSurface(t.pix);
+      SDL_UnlockSurface(c);
+      auto* px = static_cast<uint32_t*>(t.pix->pixels);
+      const int stride = t.pix->pitch / 4;
+      t.img = pixman_image_create_bits(PIXMAN_a8r8g8b8, c->w + 2, c->h + 2, px, t.pix->pitch);
+      t.inner = pixman_image_create_bits(PIXMAN_a8r8g8b8, c->w, c->h, px + stride + 1, t.pix->pitch);
+      // beyond its edge a picture is its border (clear) or, for an opaque copy, its last texel
+      for (pixman_image_t* i : {t.img, t.inner})
+        if (i) pixman_image_set_repeat(i, PIXMAN_REPEAT_PAD);
+      if (!t.img || !t.inner) freeTex(t);
     }
-  } else t.t = SDL_CreateTextureFromSurface(r_, s);
+    if (c) SDL_FreeSurface(c);
+  } else {
+    t.t = SDL_CreateTextureFromSurface(r_, s);
+    if (t.t) SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);  // smooth edges on turned and scaled pieces
+  }
   t.w = s->w;
   t.h = s->h;
   // an opaque picture (a background) is drawn without blending: much cheaper, same pixels
@@ -85,15 +115,35 @@ Renderer::Tex Renderer::makeTex(SDL_Surface* s) {
   return t;
 }
 
-Renderer::Tex* Renderer::texture(Art* a) {
-  int bucket = int(std::lround(rasterScale_ * 8));
+// How much a picture under `m` (stage units) would stretch its display-scale texture: the longer of
+// its two axes on screen.
+float Renderer::magnification(const Mat& m) const {
+  return std::max(std::hypot(m.a * sx_, m.b * sy_), std::hypot(m.c * sx_, m.d * sy_)) / rasterScale_;
+}
+
+// The texture size (in eighths of a pixel per unit) for a picture magnified so much. A picture drawn
+// much bigger than its display-scale texture gets its own sharper one, so smooth sampling never turns
+// it soft; a bigger one made before serves up to twice the size needed, so a growing tween makes few.
+int Renderer::bucketFor(Art* a, float magnify) const {
+  const int base = int(std::lround(rasterScale_ * 8));
+  if (!(magnify > 1.25f)) return base;
+  const float need = rasterScale_ * std::min(magnify, 4.f);
+  auto near = tex_.lower_bound({a, int(std::ceil(need * 8))});
+  if (near != tex_.end() && near->first.first == a && near->first.second <= int(std::ceil(need * 16)) && near->second.ok())
+    return near->first.second;
+  return int(std::ceil(need * 1.25f * 2)) * 4;  // half steps, with room to grow
+}
+
+Renderer::Tex* Renderer::texture(Art* a, float magnify) {
+  const int bucket = bucketFor(a, magnify);
   auto key = std::make_pair(a, bucket);
   auto it = tex_.find(key);
   if (it != tex_.end()) {
     it->second.used = frame_;
     return it->second.ok() ? &it->second : nullptr;
   }
-  SDL_Surface* s = a->rasterize(rasterScale_);
+  SDL_Surface* s = a->rasterize(bucket / 8.f);
+  if (!s && bucket != int(std::lround(rasterScale_ * 8))) return texture(a, 1);  // too big: the display-scale one
   a->buildMask(s);
   Tex& t = tex_[key] = makeTex(s);
   if (s) SDL_FreeSurface(s);
@@ -255,72 +305,152 @@ void Renderer::drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h
   ++drawCalls_;
 }
 
-// The canvas rasteriser: every output pixel of the quad's box is mapped back into the picture.
+namespace {
+
+pixman_fixed_t fixed(float v) { return pixman_double_to_fixed(double(v)); }
+
+// One output row of a turned picture: bilinear samples of the bordered picture at (u, v) in 16.16
+// texels, stepping (du, dv) per pixel, faded by ga (0..256) and laid "over" the row. Every sample's
+// four texels lie inside the picture (the caller clips the row), so the loop has no bounds checks.
+void overSpan(uint32_t* row, int n, const uint32_t* tex, int stride, int64_t u, int64_t v, int64_t du, int64_t dv,
+              int ga) {
+#if defined(__SSE2__)
+  const __m128i z = _mm_setzero_si128(), gav = _mm_set1_epi16(short(ga)), k256 = _mm_set1_epi16(256);
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    const uint32_t* p = tex + (v >> 16) * stride + (u >> 16);
+    uint64_t a0, a1;
+    std::memcpy(&a0, p, 8);
+    std::memcpy(&a1, p + stride, 8);
+    if ((a0 | a1) == 0) continue;  // clear around the shapes: nothing to lay down
+    __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(a0)), z);
+    __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(a1)), z);
+    // 7-bit weights keep (b - t) * w inside 16 bits
+    t = _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(short(v >> 9 & 127))), 7));
+    __m128i r = _mm_srli_si128(t, 8);
+    __m128i c = _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(r, t), _mm_set1_epi16(short(u >> 9 & 127))), 7));
+    c = _mm_srli_epi16(_mm_mullo_epi16(c, gav), 8);
+    __m128i k = _mm_sub_epi16(k256, _mm_shufflelo_epi16(c, 0xff));
+    __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(row[i])), z);
+    d = _mm_add_epi16(c, _mm_srli_epi16(_mm_mullo_epi16(d, k), 8));
+    row[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(d, z))) | 0xff000000u;
+  }
+#else
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    const uint32_t* p = tex + (v >> 16) * stride + (u >> 16);
+    const uint32_t q[4] = {p[0], p[1], p[stride], p[stride + 1]};
+    if ((q[0] | q[1] | q[2] | q[3]) == 0) continue;
+    const int fx = int(u >> 9 & 127), fy = int(v >> 9 & 127);
+    uint32_t c = 0;
+    for (int sh = 0; sh < 32; sh += 8) {
+      int t = int(q[0] >> sh & 255), r = int(q[1] >> sh & 255), bl = int(q[2] >> sh & 255), br = int(q[3] >> sh & 255);
+      t += ((bl - t) * fy) >> 7;
+      r += ((br - r) * fy) >> 7;
+      c |= uint32_t(((t + (((r - t) * fx) >> 7)) * ga) >> 8) << sh;
+    }
+    uint32_t d = row[i], k = 256 - (c >> 24), o = 0;
+    for (int sh = 0; sh < 32; sh += 8) o |= std::min(255u, (c >> sh & 255) + ((d >> sh & 255) * k >> 8)) << sh;
+    row[i] = o | 0xff000000u;
+  }
+#endif
+}
+
+}  // namespace
+
+void Renderer::clearNow() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SDL_FillRect(canvas_, nullptr, 0xfffaf0e1u);
+}
+
+// The canvas rasteriser. Upright pictures go through pixman's scaled paths (an opaque one drawn at
+// about its own size is copied texel for texel); turned ones through overSpan.
 void Renderer::blit(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha) {
   ++drawCalls_;
-  SDL_Surface* src = t.pix;
-  if (!src || t.w < 1 || t.h < 1) return;
+  if (!t.img || t.w < 1 || t.h < 1) return;
   const int ga = int(std::clamp(alpha, 0.f, 1.f) * 256 + 0.5f);  // 0..256
   if (ga == 0) return;
-  // picture pixel -> output pixel
+  // picture texel -> output pixel, and back
   Mat toOut = Mat{sx_, 0, 0, sy_, 0, 0} * m * Mat{w / t.w, 0, 0, h / t.h, x, y};
   Mat inv;
   if (!toOut.invert(inv)) return;
+  // a million texels a pixel: a speck too small to see, and past what 16.16 steps hold
+  if (std::fabs(inv.a) + std::fabs(inv.b) + std::fabs(inv.c) + std::fabs(inv.d) > 1e6f) return;
   float cx[4], cy[4];
   toOut.apply(0, 0, cx[0], cy[0]);
   toOut.apply(float(t.w), 0, cx[1], cy[1]);
   toOut.apply(float(t.w), float(t.h), cx[2], cy[2]);
   toOut.apply(0, float(t.h), cx[3], cy[3]);
-  int x0 = std::max(0, int(std::floor(*std::min_element(cx, cx + 4))));
-  int x1 = std::min(canvas_->w, int(std::ceil(*std::max_element(cx, cx + 4))));
-  int y0 = std::max(0, int(std::floor(*std::min_element(cy, cy + 4))));
-  int y1 = std::min(canvas_->h, int(std::ceil(*std::max_element(cy, cy + 4))));
+  if (!std::isfinite(toOut.a + toOut.b + toOut.c + toOut.d + toOut.tx + toOut.ty)) return;
+  // far past the canvas is as good as just past it, and keeps every cast to int defined
+  auto near = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+  const float lx = near(*std::min_element(cx, cx + 4)), hx = near(*std::max_element(cx, cx + 4));
+  const float ly = near(*std::min_element(cy, cy + 4)), hy = near(*std::max_element(cy, cy + 4));
+  if (toOut.b == 0 && toOut.c == 0) {
+    const bool copy = t.opaque && ga == 256;
+    // an opaque picture keeps hard edges: its box rounded, not widened
+    int x0 = std::max(0, int(copy ? std::lround(lx) : std::floor(lx)));
+    int x1 = std::min(canvas_->w, int(copy ? std::lround(hx) : std::ceil(hx)));
+    int y0 = std::max(0, int(copy ? std::lround(ly) : std::floor(ly)));
+    int y1 = std::min(canvas_->h, int(copy ? std::lround(hy) : std::ceil(hy)));
+    if (x0 >= x1 || y0 >= y1) return;
+    if (copy && x0 == 0 && y0 == 0 && x1 == canvas_->w && y1 == canvas_->h) clearPending_ = false;  // it covers all
+    clearNow();
+    // within 2 % of its own size, an opaque picture is copied row by row: at most one texel in 50
+    // repeats or drops, which nobody sees on a background, for a fraction of the cost of filtering
+    const bool rows = copy && std::fabs(toOut.a - 1) < 0.02f && std::fabs(toOut.d - 1) < 0.02f;
+    const float off = copy ? 0.f : 1.f;  // the bordered picture starts one texel up and left
+    pixman_transform_t tr = {{{fixed(inv.a), 0, fixed(inv.tx + off)}, {0, fixed(inv.d), fixed(inv.ty + off)},
+                              {0, 0, pixman_fixed_1}}};
+    pixman_image_t* src = copy ? t.inner : t.img;
+    pixman_image_set_transform(src, &tr);
+    pixman_image_set_filter(src, rows ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_t* mask = nullptr;
+    if (ga < 256) {
+      pixman_color_t fade = {0, 0, 0, uint16_t(ga * 65535 / 256)};
+      mask = pixman_image_create_solid_fill(&fade);
+    }
+    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, mask, canvasImg_, x0, y0, 0, 0, x0, y0,
+                             x1 - x0, y1 - y0);
+    if (mask) pixman_image_unref(mask);
+    return;
+  }
+  const int x0 = std::max(0, int(std::floor(lx))), x1 = std::min(canvas_->w, int(std::ceil(hx)));
+  const int y0 = std::max(0, int(std::floor(ly))), y1 = std::min(canvas_->h, int(std::ceil(hy)));
   if (x0 >= x1 || y0 >= y1) return;
-  const auto* sp = static_cast<const uint8_t*>(src->pixels);
-  const int pitch = src->pitch, sw = t.w, sh = t.h;
-  // fixed point 16.16 picture coordinates, sampled at pixel centres
+  clearNow();
+  const auto* tex = static_cast<const uint32_t*>(t.pix->pixels);
+  const int stride = t.pix->pitch / 4;
+  // bordered texel coordinates: a sample at u has its left texels at floor(u), both inside when
+  // 0 <= u < w + 1
+  const float uw = float(t.w + 1), vh = float(t.h + 1);
   const int64_t du = int64_t(inv.a * 65536), dv = int64_t(inv.b * 65536);
-  const uint64_t uw = uint64_t(sw) << 16, vh = uint64_t(sh) << 16;
-  const bool copy = t.opaque && ga == 256;
+  auto inside = [&](int64_t u, int64_t v) { return u >= 0 && v >= 0 && (u >> 16) < t.w + 1 && (v >> 16) < t.h + 1; };
   for (int oy = y0; oy < y1; ++oy) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas_->pixels) + oy * canvas_->pitch);
     const float fy = oy + 0.5f;
-    const float u0 = inv.a * (x0 + 0.5f) + inv.c * fy + inv.tx;
-    const float v0 = inv.b * (x0 + 0.5f) + inv.d * fy + inv.ty;
-    // the stretch of this row that falls on the picture
-    float t0 = 0, t1 = float(x1 - x0);
-    auto clip = [&](float p0, float dp, float hi) {
+    const float u0 = inv.a * (x0 + 0.5f) + inv.c * fy + inv.tx + 0.5f;
+    const float v0 = inv.b * (x0 + 0.5f) + inv.d * fy + inv.ty + 0.5f;
+    // the stretch of this row that falls on the picture, then trimmed until both ends sample inside
+    float lo = 0, hi = float(x1 - x0 - 1);
+    auto clip = [&](float p0, float dp, float top) {
       if (std::fabs(dp) < 1e-9f) {
-        if (p0 < 0 || p0 >= hi) t1 = -1;
+        if (p0 < 0 || p0 >= top) hi = -1;
         return;
       }
-      float a = (0 - p0) / dp, b = (hi - p0) / dp;
+      float a = -p0 / dp, b = (top - p0) / dp;
       if (a > b) std::swap(a, b);
-      t0 = std::max(t0, std::floor(a));
-      t1 = std::min(t1, std::ceil(b) + 1);
+      lo = std::max(lo, std::floor(a));
+      hi = std::min(hi, std::ceil(b));
     };
-    clip(u0, inv.a, float(sw));
-    clip(v0, inv.b, float(sh));
-    if (t1 <= t0) continue;
-    int64_t u = int64_t((u0 + inv.a * t0) * 65536), v = int64_t((v0 + inv.b * t0) * 65536);
-    const int end = std::min(x1, x0 + int(t1));
-    // nearest texel, as the GPU renderer samples by default
-    if (copy) {  // an opaque picture at full alpha: the texel is the pixel
-      for (int ox = x0 + int(t0); ox < end; ++ox, u += du, v += dv)
-        if (uint64_t(u) < uw && uint64_t(v) < vh)
-          row[ox] = reinterpret_cast<const uint32_t*>(sp + int(v >> 16) * pitch)[int(u >> 16)];
-      continue;
-    }
-    for (int ox = x0 + int(t0); ox < end; ++ox, u += du, v += dv) {
-      if (uint64_t(u) >= uw || uint64_t(v) >= vh) continue;
-      uint32_t c = reinterpret_cast<const uint32_t*>(sp + int(v >> 16) * pitch)[int(u >> 16)];
-      // premultiplied "over", without branches: k is 1 for an opaque texel, 256 for a clear one
-      c = ((((c >> 8) & 0x00ff00ff) * ga) & 0xff00ff00) | ((((c & 0x00ff00ff) * ga) >> 8) & 0x00ff00ff);
-      uint32_t d = row[ox], k = 256 - (c >> 24);
-      uint32_t ag = ((((d >> 8) & 0x00ff00ff) * k >> 8) & 0x00ff00ff) + ((c >> 8) & 0x00ff00ff);
-      uint32_t rb = (((d & 0x00ff00ff) * k >> 8) & 0x00ff00ff) + (c & 0x00ff00ff);
-      row[ox] = (ag << 8 | rb) | 0xff000000u;
-    }
+    clip(u0, inv.a, uw);
+    clip(v0, inv.b, vh);
+    if (hi < lo) continue;
+    int first = int(lo), last = int(hi);
+    int64_t u = int64_t((u0 + inv.a * first) * 65536), v = int64_t((v0 + inv.b * first) * 65536);
+    while (first <= last && !inside(u, v)) ++first, u += du, v += dv;
+    while (last >= first && !inside(u + du * (last - first), v + dv * (last - first))) --last;
+    if (last < first) continue;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas_->pixels) + oy * canvas_->pitch) + x0 + first;
+    overSpan(row, last - first + 1, tex, stride, u, v, du, dv, ga);
   }
 }
 
@@ -333,18 +463,16 @@ void Renderer::fill(float x, float y, float w, float h, unsigned rgba) {
     SDL_RenderFillRectF(r_, &r);
     return;
   }
+  clearNow();
   int x0 = std::max(0, int(x * sx_)), y0 = std::max(0, int(y * sy_));
   int x1 = std::min(canvas_->w, int((x + w) * sx_)), y1 = std::min(canvas_->h, int((y + h) * sy_));
-  uint32_t a = rgba & 255, k = 255 - a;
-  uint32_t r = (rgba >> 24) * a / 255, g = (rgba >> 16 & 255) * a / 255, b = (rgba >> 8 & 255) * a / 255;
-  for (int oy = y0; oy < y1; ++oy) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas_->pixels) + oy * canvas_->pitch);
-    for (int ox = x0; ox < x1; ++ox) {
-      uint32_t d = row[ox];
-      row[ox] = 0xff000000u | ((d >> 16 & 255) * k / 255 + r) << 16 | ((d >> 8 & 255) * k / 255 + g) << 8 |
-                ((d & 255) * k / 255 + b);
-    }
-  }
+  if (x0 >= x1 || y0 >= y1) return;
+  // pixman's colours are premultiplied, 16 bits a channel
+  const uint32_t a = rgba & 255;
+  auto ch = [a](uint32_t c) { return uint16_t(c * a * 65535 / (255 * 255)); };
+  pixman_color_t c = {ch(rgba >> 24), ch(rgba >> 16 & 255), ch(rgba >> 8 & 255), uint16_t(a * 257)};
+  pixman_rectangle16_t r = {int16_t(x0), int16_t(y0), uint16_t(x1 - x0), uint16_t(y1 - y0)};
+  pixman_image_fill_rectangles(PIXMAN_OP_OVER, canvasImg_, &c, 1, &r);
 }
 
 void Renderer::drawClip(Clip& c, const Mat& pm, float pa) {
@@ -353,7 +481,8 @@ void Renderer::drawClip(Clip& c, const Mat& pm, float pa) {
   if (alpha <= 0.002f) return;
   Mat m = pm * Mat::of(c.transform());
   if (Art* a = c.art()) {
-    if (Tex* t = texture(a)) drawQuad(*t, m, a->vx, a->vy, a->vw, a->vh, alpha);
+    // how much the display-scale picture would be stretched: the longer of its two axes on screen
+    if (Tex* t = texture(a, magnification(m))) drawQuad(*t, m, a->vx, a->vy, a->vw, a->vh, alpha);
     return;
   }
   if (c.isText() && c.symbol() && c.symbol()->text && !c.text().empty()) {
@@ -410,23 +539,23 @@ void Renderer::drawAlerts(Engine& e) {
 // Pictures a frame needs and nobody has rasterised yet (a scene's first frame on a cold cache) are
 // rasterised together, on every core, before the frame is drawn.
 void Renderer::rasteriseMissing(Clip& root) {
-  std::vector<Art*> missing;
-  const int bucket = int(std::lround(rasterScale_ * 8));
-  std::function<void(Clip&)> walk = [&](Clip& c) {
+  std::vector<std::pair<Art*, int>> missing;  // with the size each is drawn at
+  std::function<void(Clip&, const Mat&)> walk = [&](Clip& c, const Mat& pm) {
     if (!c.visible()) return;
+    Mat m = pm * Mat::of(c.transform());
     if (Art* a = c.art()) {
-      if (!tex_.count({a, bucket}) && std::find(missing.begin(), missing.end(), a) == missing.end()) missing.push_back(a);
+      std::pair<Art*, int> key{a, bucketFor(a, magnification(m))};
+      if (!tex_.count(key) && std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(key);
       return;
     }
-    for (auto& k : c.children()) walk(*k);
+    for (auto& k : c.children()) walk(*k, m);
   };
-  walk(root);
+  walk(root, Mat{});
   if (missing.size() < 2) return;
   std::vector<SDL_Surface*> pics(missing.size(), nullptr);
   std::atomic<size_t> next{0};
-  const float scale = rasterScale_;
   auto work = [&] {
-    for (size_t i; (i = next++) < missing.size();) pics[i] = missing[i]->rasterize(scale);
+    for (size_t i; (i = next++) < missing.size();) pics[i] = missing[i].first->rasterize(missing[i].second / 8.f);
   };
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 #ifdef __EMSCRIPTEN__
@@ -437,9 +566,10 @@ void Renderer::rasteriseMissing(Clip& root) {
   work();
   for (auto& t : pool) t.join();
   for (size_t i = 0; i < missing.size(); ++i) {
-    missing[i]->buildMask(pics[i]);
-    tex_[{missing[i], bucket}] = makeTex(pics[i]);
-    if (pics[i]) SDL_FreeSurface(pics[i]);
+    if (!pics[i]) continue;  // left to texture(), which falls back to the display-scale picture
+    missing[i].first->buildMask(pics[i]);
+    tex_[missing[i]] = makeTex(pics[i]);
+    SDL_FreeSurface(pics[i]);
   }
 }
 
@@ -448,7 +578,7 @@ void Renderer::draw(Engine& e) {
   upload(8);
   if (e.root().alive()) rasteriseMissing(e.root());
   drawCalls_ = 0;
-  if (canvas_) SDL_FillRect(canvas_, nullptr, 0xfffaf0e1u);
+  if (canvas_) clearPending_ = true;
   else {
     SDL_SetRenderDrawColor(r_, 250, 240, 225, 255);
     SDL_RenderClear(r_);
@@ -456,6 +586,7 @@ void Renderer::draw(Engine& e) {
   Mat id;
   if (e.root().alive()) drawClip(e.root(), id, 1);
   drawAlerts(e);
+  if (canvas_) clearNow();  // nothing was drawn
   if (dropPending_) {  // a scene left: what it alone drew goes now, not at the next clearance
     dropPending_ = false;
     for (auto it = tex_.begin(); it != tex_.end();)

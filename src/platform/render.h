@@ -1,6 +1,7 @@
 #pragma once
 // Draws the display list with SDL_Renderer: full affine transforms through SDL_RenderGeometry,
-// alpha per draw. The same code draws into a software renderer headless.
+// alpha per draw, linear filtering. Headless it draws into a plain picture in software, sampled the
+// same way (bilinear), so a shot shows what the window shows.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
+union pixman_image;
 
 namespace tt {
 
@@ -29,8 +31,8 @@ public:
   Renderer(SDL_Renderer* r, Library& lib);
   ~Renderer();
   void setOutputSize(int w, int h);
-  // Headless: draw straight into this picture with the runtime's own rasteriser (affine, nearest texel,
-  // premultiplied alpha) instead of SDL's software triangles.
+  // Headless: draw straight into this picture in software (bilinear, premultiplied alpha) instead of
+  // SDL's software triangles: pixman for upright pictures and fills, our own span loop for turned ones.
   void drawInto(SDL_Surface* canvas);
   void draw(Engine& e);
   int drawCalls() const { return drawCalls_; }
@@ -57,13 +59,20 @@ private:
     uint64_t used = 0;
     bool opaque = false;
     int blend = -1, alphaMod = 255;
-    SDL_Surface* pix = nullptr;  // drawing into a canvas: the picture itself, alpha premultiplied
+    // drawing into a canvas: the picture, alpha premultiplied, inside a one-texel clear border so
+    // that smooth sampling fades its edges out
+    SDL_Surface* pix = nullptr;
+    pixman_image* img = nullptr;    // the whole bordered picture
+    pixman_image* inner = nullptr;  // the picture without its border (opaque copies)
     bool ok() const { return t || pix; }
   };
   void freeTex(Tex& t);
   void blit(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha);
   void fill(float x, float y, float w, float h, unsigned rgba);
-  Tex* texture(Art* a);
+  Tex* texture(Art* a, float magnify = 1);
+  float magnification(const Mat& m) const;
+  int bucketFor(Art* a, float magnify) const;
+  void clearNow();
   Tex makeTex(SDL_Surface* s);
   void drawClip(Clip& c, const Mat& m, float alpha);
   void drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h, float alpha);
@@ -75,6 +84,8 @@ private:
 
   SDL_Renderer* r_;
   SDL_Surface* canvas_ = nullptr;
+  pixman_image* canvasImg_ = nullptr;
+  bool clearPending_ = false;  // the clear waits for the first picture: a covering background skips it
   Library& lib_;
   int outW_ = 840, outH_ = 530;
   float sx_ = 1, sy_ = 1, rasterScale_ = 1;

@@ -5,28 +5,6 @@
 
 namespace tt {
 
-Transform Span::at(int frame) const {
-  const Key* k0 = &keys.front();
-  const Key* k1 = nullptr;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i].f <= frame) k0 = &keys[i];
-    else { k1 = &keys[i]; break; }
-  }
-  Transform t{k0->x, k0->y, k0->sx, k0->sy, k0->r, k0->a};
-  if (!k1 || frame <= k0->f) return t;
-  float u = float(frame - k0->f) / float(k1->f - k0->f);
-  if (k0->ease > 0) {  // ease out: fast start, soft landing
-    float e = std::min(k0->ease, 100) / 100.f;
-    u = (1 - e) * u + e * (1 - (1 - u) * (1 - u));
-  } else if (k0->ease < 0) {
-    float e = std::min(-k0->ease, 100) / 100.f;
-    u = (1 - e) * u + e * u * u;
-  }
-  auto lerp = [u](float a, float b) { return a + (b - a) * u; };
-  return {lerp(k0->x, k1->x), lerp(k0->y, k1->y), lerp(k0->sx, k1->sx), lerp(k0->sy, k1->sy),
-          lerp(k0->r, k1->r), lerp(k0->a, k1->a)};
-}
-
 bool HitShape::contains(float x, float y) const {
   switch (kind) {
     case Rect: return x >= v[0] && y >= v[1] && x < v[0] + v[2] && y < v[1] + v[3];

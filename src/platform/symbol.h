@@ -1,5 +1,6 @@
 #pragma once
 // Symbols: immutable timelines loaded from the asset JSON files.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,14 +42,25 @@ struct TextSpec {
 };
 
 struct Span {
+  // what the tick reads first, in one cache line
   int from = 1, to = 1;
-  std::string child;        // instance name, may be empty
-  std::string symbolName;   // a clip span
-  std::string artName;      // or an art span
   const Symbol* symbol = nullptr;
   Art* art = nullptr;
   std::vector<Key> keys;    // sorted by f, at least one
-  Transform at(int frame) const;
+  std::string child;        // instance name, may be empty
+  std::string symbolName;   // a clip span
+  std::string artName;      // or an art span
+  Transform at(int frame) const {
+    int cursor = 0;
+    return at(frame, cursor);
+  }
+  // The same, starting from the key a child stood on last frame: a tween moves on one key at a time.
+  Transform at(int frame, int& cursor) const {
+    Transform t;
+    at(frame, cursor, t);
+    return t;
+  }
+  void at(int frame, int& cursor, Transform& out) const;
 };
 
 struct Symbol {
@@ -64,10 +76,37 @@ struct Symbol {
   std::vector<std::vector<std::pair<int, int>>> active;
   // changes[f]: some span starts on f or ends on f - 1 (stepping onto f changes the children)
   std::vector<char> changes;
+  size_t maxChildren = 0;  // the most spans placed on one frame
   int label(const std::string& name) const {
     auto it = labels.find(name);
     return it == labels.end() ? 0 : it->second;
   }
 };
+
+// Inline: the tick calls it for every tweened child on every frame.
+[[gnu::always_inline]] inline void Span::at(int frame, int& cursor, Transform& out) const {
+  const size_t n = keys.size();
+  size_t i = size_t(cursor) < n ? size_t(cursor) : 0;
+  if (keys[i].f > frame) i = 0;  // the parent went back: a loop or a jump
+  while (i + 1 < n && keys[i + 1].f <= frame) ++i;
+  cursor = int(i);
+  const Key* k0 = &keys[i];
+  const Key* k1 = i + 1 < n ? &keys[i + 1] : nullptr;
+  if (!k1 || frame <= k0->f) {
+    out = {k0->x, k0->y, k0->sx, k0->sy, k0->r, k0->a};
+    return;
+  }
+  float u = float(frame - k0->f) / float(k1->f - k0->f);
+  if (k0->ease > 0) {  // ease out: fast start, soft landing
+    float e = std::min(k0->ease, 100) / 100.f;
+    u = (1 - e) * u + e * (1 - (1 - u) * (1 - u));
+  } else if (k0->ease < 0) {
+    float e = std::min(-k0->ease, 100) / 100.f;
+    u = (1 - e) * u + e * u * u;
+  }
+  auto lerp = [u](float a, float b) { return a + (b - a) * u; };
+  out = {lerp(k0->x, k1->x), lerp(k0->y, k1->y), lerp(k0->sx, k1->sx), lerp(k0->sy, k1->sy),
+         lerp(k0->r, k1->r), lerp(k0->a, k1->a)};
+}
 
 }  // namespace tt

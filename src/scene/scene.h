@@ -79,7 +79,7 @@ public:
 
 // TT_FINISHER(A, "street_blackall") registers a symbol as a finisher of that kind.
 #define TT_FINISHER(kind, sym)                                                                                     \
-  static ::tt::Register TT_CONCAT(reg_, __LINE__)(sym, [] { return std::make_shared<::tt::Finisher>(::tt::finishers::kind); }, \
+  static ::tt::Register TT_CONCAT(reg_, __LINE__)(sym, [] { return ::tt::makeClip<::tt::Finisher>(::tt::finishers::kind); }, \
                                                   ::tt::Needs{{}, {}, ::tt::finishers::kind.lastFrame})
 
 }  // namespace tt

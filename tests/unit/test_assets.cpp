@@ -116,3 +116,36 @@ TEST(Assets, ScriptNeedsAreCheckedAgainstSymbols) {
                         "symbol \"FixtureRoot\": layers: script needs child \"btn\""})
     EXPECT_NE(all.find(w), std::string::npos) << w << "\n" << all;
 }
+
+TEST(Assets, APictureFileMustReadThroughAsOneWellFormedSvg) {
+  // loading refuses these by reading them, without rasterising anything
+  const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10")";
+  struct Case { std::string svg; const char* want; };  // want "": the picture is fine
+  std::vector<Case> cases = {
+      {head + "><rect width='10' height=\"10\"/></svg>", ""},
+      {"<?xml version=\"1.0\"?>\n<!DOCTYPE svg [ <!ENTITY a \"b\"> ]>\n<!-- a <g> in a comment -->" + head +
+           "><style><![CDATA[ g > rect { fill: red } ]]></style><g><rect/></g></svg>",
+       ""},
+      {head + "/>", ""},
+      {head + " width=\"10\" height=\"10\"><rect/></svg>", ""},
+      {head + "><g><rect width=\"10\"", "ends inside <rect>"},             // cut off in a tag
+      {head + "><g><rect/></g>", "ends inside <svg>"},                      // cut off between tags
+      {head + "><g><rect/></svg>", "closes </svg> where it is not open"},    // mismatched close
+      {head + "><rect width=10/></svg>", "unquoted attribute (width)"},
+      {head + "><rect width=\"10/></svg>", "ends inside the attribute width"},
+      {head + "><rect fill/></svg>", "attribute without a value (fill)"},
+      {head + "></svg><svg viewBox=\"0 0 1 1\"/>", "second root element <svg>"},
+      {"<g " + head.substr(5) + "/>", "starts with <g>, not <svg>"},
+      {head + " width=\"-4\"/>", "negative or unreadable width"},
+      {head + "><!-- never closed </svg>", "ends inside a comment"},
+      {head + ">< rect/></svg>", "'<' that starts no tag"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.svg);
+    Art a;
+    a.data = c.svg;
+    std::string why = a.check();
+    if (!*c.want) EXPECT_EQ(why, "");
+    else EXPECT_NE(why.find(c.want), std::string::npos) << why;
+  }
+}

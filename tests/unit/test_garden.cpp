@@ -187,3 +187,45 @@ TEST(Garden, RandomTapsRaiseNoContentErrors) {
     EXPECT_TRUE(g.sim.engine().contentErrors().empty()) << g.sim.engine().contentErrors().front();
   }
 }
+
+// A child presses go with the levers one short of a move, turns that lever at once and presses go again
+// while the panel still shakes: the crane moves, and the shake ending must not free the input under it
+// (the back button would leave the cab mid-move: the chain stays up, or the cover hangs from the crane
+// while the pit still shows it lying).
+TEST(Garden, ASecondPressDuringTheShakeKeepsTheInputShutWhileTheCraneMoves) {
+  struct Race {
+    int chainStatus;
+    const char* levers;    // taps that leave the levers one turn short
+    const char* lastTurn;  // that turn, made as the first press shakes
+    int craneDone;         // the crane frame that ends the move and frees the input
+  };
+  const Race races[] = {
+      // 2, 1, 2 shakes; y3 on to 1 gives 2, 1, 1: down
+      {1,
+       "tap scene.panel.y2.b1\nuntil frame scene.panel.y2 == 10 within 12\ntap scene.panel.y2.b2\n"
+       "until frame scene.panel.y2 == 20 within 12\ntap scene.panel.y2.b3\nuntil frame scene.panel.y2 == 30 within 12\n"
+       "tap scene.panel.y3.b1\nuntil frame scene.panel.y3 == 10 within 12\ntap scene.panel.y3.b2\n"
+       "until frame scene.panel.y3 == 20 within 12\n",
+       "tap scene.panel.y3.b3\nuntil frame scene.panel.y3 == 30 within 12\n", 49},
+      // 1, 2, 2 shakes; y3 on to 3 gives 1, 2, 3: the cover comes up
+      {3,
+       "tap scene.panel.y1.b1\nuntil frame scene.panel.y1 == 10 within 12\ntap scene.panel.y1.b2\n"
+       "until frame scene.panel.y1 == 20 within 12\ntap scene.panel.y1.b3\nuntil frame scene.panel.y1 == 30 within 12\n",
+       "tap scene.panel.y3.b1\nuntil frame scene.panel.y3 == 10 within 12\n", 180},
+  };
+  for (const Race& r : races) {
+    SCOPED_TRACE("chainStatus " + std::to_string(r.chainStatus));
+    GardenSim g(1);
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(g.run(kLaunch));
+    g.sim.resolve("scene").set("crateInPlace", true);
+    g.sim.resolve("scene").set("chainStatus", r.chainStatus);
+    ASSERT_TRUE(g.run(std::string("tap scene.tractor.b\nuntil frame scene == 3 within 80\n") + r.levers +
+                      "tap scene.panel._but\nuntil playing scene.panel.shake within 6\n" + r.lastTurn +
+                      "expect playing scene.panel.shake\ntap scene.panel._but\n"
+                      "until playing scene.panel.ankol within 6\nuntil frame scene.panel.shake == 1 within 20\n"
+                      "expect field scene acting == true\ntap scene.panel.back_btn\nexpect frame scene == 3\n"
+                      "until frame scene.panel.ankol == " + std::to_string(r.craneDone) + " within 200\n"
+                      "expect field scene acting == false\nexpect errors == 0\n"));
+  }
+}

@@ -422,3 +422,64 @@ TEST(Rules, HitShapesOfEveryKind) {
                                   {&ell, 8, 4, false}, {&tri, 2, 2, true}, {&tri, 6, 6, false}})
     EXPECT_EQ(c.s->contains(c.x, c.y), c.in) << c.x << "," << c.y;
 }
+
+// --- the tick's bookkeeping: each piece must leave the rules above exactly as they were ---
+
+TEST(Rules, AKeyCursorFollowsAnyOrderOfFrames) {
+  // a child keeps the key it stood on; its parent may step, loop or jump anywhere within the span
+  Span s;
+  s.from = 1;
+  s.to = 40;
+  for (auto [f, x, ease] : {std::tuple{3, 0.f, 0}, {10, 70.f, 50}, {20, -30.f, -40}, {35, 5.f, 0}}) {
+    Key k;
+    k.f = f;
+    k.x = x;
+    k.ease = ease;
+    s.keys.push_back(k);
+  }
+  std::vector<std::vector<int>> runs = {{1, 2, 3, 4, 9, 10, 11, 19, 20, 21, 34, 35, 36, 40},
+                                        {40, 1, 40, 1}, {25, 12, 36, 2, 15, 10, 20, 3}};
+  for (auto& run : runs) {
+    int cursor = 0;
+    for (int f : run) EXPECT_FLOAT_EQ(s.at(f, cursor).x, s.at(f).x) << "frame " << f;
+  }
+}
+
+TEST(Rules, AnOldHandleStaysAbsentWhenItsSpanMakesAChildAgain) {
+  // children made again may take the memory of ones gone before: never one that a handle still reads
+  World w(kTree);
+  w.start("TRoot");
+  Clip& a = w.e->root().child("a");
+  std::vector<Ref> gone;
+  for (int pass = 0; pass < 20; ++pass) {
+    a.gotoAndStop(3);  // k made afresh
+    w.e->drain();
+    ASSERT_TRUE(a.child("k").alive());
+    EXPECT_FALSE(a.child("k").get("mark").isSet()) << "pass " << pass;
+    EXPECT_EQ(a.child("k").currentFrame(), 1);
+    a.child("k").set("mark", pass);
+    gone.push_back(a.child("k").ref());
+    a.gotoAndStop(8);  // k gone
+    w.e->drain();
+    w.frames(1);  // freed
+  }
+  for (auto& r : gone) EXPECT_FALSE(r);
+}
+
+TEST(Rules, TheGotoLoopLimitCountsEachFrameOfAClipApart) {
+  // a clip sent between two frames by its cues: 1000 runs on each frame in one tick are allowed,
+  // the 1001st on either is the loop
+  struct Case { int rounds; bool error; };
+  for (Case c : {Case{999, false}, Case{1000, false}, Case{1001, true}}) {
+    SCOPED_TRACE(c.rounds);
+    World w(kTree);
+    std::vector<std::string> errors;
+    w.e->onContentError = [&](const std::string& m) { errors.push_back(m); };
+    w.start("TRoot");
+    int runs = 0;
+    actions()["a@2"] = [&](Clip& self) { self.gotoAndStop(3); };
+    actions()["a@3"] = [&](Clip& self) { if (++runs < c.rounds) self.gotoAndStop(2); };
+    w.frames(1);  // a plays onto 2
+    EXPECT_EQ(errors.size(), c.error ? 1u : 0u);
+  }
+}

@@ -257,6 +257,7 @@ l.stand(78, LX); l.walk(80, 95, LX, 235)
 l.k(97, x=235, d=1, aR=-140, aL=-140, jy=0).k(101, jy=-10).k(105, jy=0, aR=None, aL=None); l.walk(107, 117, 235, LX); l.stand(118, LX)
 l.stand(119, LX); l.stand(121, LX, d=1, aR=-150, aL=-150).k(126, jy=-10).k(130, jy=0).k(134, jy=-10).k(138, jy=0)
 l.k(142, aR=None, aL=None).stand(146, LX, hr=6).stand(152, LX)
+l.snd(122, 'sea/hmm')  # reaching for the stick far off: heard at once, not only at the head shake
 # "takebott" 153..179: the bottle from the sand into the hand (171)
 l.stand(153, LX); l.walk(154, 163, LX, 162)
 l.k(164, x=162, d=1, c=0, aR=None).k(169, c=0.8, aR=-70, hr=8).k(171, c=0.8, aR=-70).k(174, c=0, aR=HOLD, hr=0)
@@ -265,6 +266,7 @@ l.snd(171, 'common/pickup')
 # "trygetmakelbott" 180..211
 l.stand(180, LX, aR=HOLD); l.stand(182, LX, d=1, aR=HOLD, aL=-150).k(188, jy=-10).k(192, jy=0).k(196, jy=-10).k(200, jy=0)
 l.k(204, aL=None).stand(211, LX, aR=HOLD)
+l.snd(183, 'sea/hmm')
 # "loopbott" 216..269 (on its own frame the bottle is in the hand: the release before it, on 179, must not
 # leave a frame where the input is free and the flag unset), "bottno" 270..298
 l.stand(212, LX, aR=HOLD).k(240, jy=-3).stand(269, LX, aR=HOLD)

@@ -146,7 +146,17 @@ class Shake : public Clip {
 public:
   Shake() {
     cue(1, [this] { stop(); });
-    cue(15, [this] { tt::setSceneLock(*this, false); });
+    // A wrong press frees the input at once (the go button's frame 4), so a second, right press can start
+    // the crane while the panel still shakes; that move keeps the input until its own end.
+    cue(15, [this] {
+      if (!craneMoving()) tt::setSceneLock(*this, false);
+    });
+  }
+
+private:
+  bool craneMoving() const {
+    const Clip& crane = parent().child("ankol");
+    return crane.isPlaying() && crane.currentFrame() < crane.labelFrame("loop");
   }
 };
 TT_CLIP(Shake, "garden_shake", {}, {}, 15);

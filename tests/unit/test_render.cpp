@@ -1,0 +1,112 @@
+// The software canvas: smooth sampling on upright and turned pictures alike, fades, covering
+// backgrounds, pictures past the edges and pictures drawn much bigger than their texture.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/render.h"
+#include "world.h"
+
+using namespace tt;
+using namespace tt::test;
+
+namespace {
+
+// fx/box: a 74-unit rounded square, #7fd1b9 inside a 3-unit #4a2e1f outline, centred on 0,0.
+std::string scene(bool background, float x, float y, float r, float s, float a) {
+  std::string layers = background ? R"([{"from": 1, "art": "fx/bg"}],)" : "";
+  return R"({"symbols": {"TRoot": {"frames": 1, "layers": [)" + layers + R"([{"from": 1, "art": "fx/box", "keys":
+     [{"f": 1, "x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + R"(, "r": )" + std::to_string(r) +
+         R"(, "s": )" + std::to_string(s) + R"(, "a": )" + std::to_string(a) + "}]}]]}}}";
+}
+
+// One frame of the scene drawn at the stage's own size; pixels as 0xAARRGGBB.
+struct Canvas {
+  SDL_Surface* s = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  explicit Canvas(const std::string& json, uint32_t before = 0xffff00ffu) {
+    static bool up = [] {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      return SDL_Init(SDL_INIT_VIDEO) == 0;
+    }();
+    (void)up;
+    World w(json);
+    w.start("TRoot");
+    s = SDL_CreateRGBSurfaceWithFormat(0, 840, 530, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, before);  // what a frame that skipped its clear would show
+    sdl = SDL_CreateSoftwareRenderer(s);
+    Renderer r(sdl, w.lib);
+    r.setOutputSize(840, 530);
+    r.drawInto(s);
+    r.draw(*w.e);
+  }
+  ~Canvas() {
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(s);
+  }
+  uint32_t at(int x, int y) const { return static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]; }
+};
+
+int channel(uint32_t p, int i) { return int(p >> (8 * i) & 255); }
+// every colour channel of p within tol of the mix (1 - t) a + t b
+bool near(uint32_t p, uint32_t a, uint32_t b, float t, int tol) {
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(channel(p, i) - int(channel(a, i) * (1 - t) + channel(b, i) * t + 0.5f)) > tol) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(Render, HalfAPixelOnBlendsNeighboursUprightOrTurned) {
+  // moved half a pixel right, each pixel is the mean of the two it now straddles; a turn too small
+  // to see goes through the turned-picture path and must agree with the upright one
+  Canvas still(scene(false, 400, 265, 0, 1, 1), 0xfffaf0e1u);
+  for (float turn : {0.f, 0.01f}) {
+    SCOPED_TRACE(turn);
+    Canvas moved(scene(false, 400.5f, 265, turn, 1, 1));
+    for (int x = 350; x < 450; ++x)
+      ASSERT_TRUE(near(moved.at(x, 265), still.at(x - 1, 265), still.at(x, 265), 0.5f, 3))
+          << "x " << x << ": " << std::hex << moved.at(x, 265) << " from " << still.at(x - 1, 265) << " "
+          << still.at(x, 265);
+  }
+}
+
+TEST(Render, FadesCoversAndEdges) {
+  const uint32_t sky = 0xffcdeefa, inside = 0xff7fd1b9;
+  {
+    SCOPED_TRACE("a covering background leaves nothing of what was there");
+    Canvas c(scene(true, -500, -500, 0, 1, 1));
+    for (int y = 0; y < 530; y += 7)
+      for (int x = 0; x < 840; x += 7) ASSERT_NE(c.at(x, y), 0xffff00ffu) << x << "," << y;
+    EXPECT_EQ(c.at(10, 10), sky);
+  }
+  for (float turn : {0.f, 30.f}) {
+    SCOPED_TRACE("half faded, turned " + std::to_string(turn));
+    Canvas c(scene(true, 400, 200, turn, 1, 0.5f));
+    EXPECT_TRUE(near(c.at(400, 200), sky, inside, 0.5f, 3)) << std::hex << c.at(400, 200);
+  }
+  // turned and grown pictures hanging over every edge: drawn where they show, nothing read or written
+  // outside (the sanitizer builds watch that)
+  for (auto [x, y] : {std::pair{0.f, 0.f}, {840.f, 530.f}, {-30.f, 265.f}, {420.f, 560.f}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    Canvas c(scene(true, x, y, 45, 3, 1));
+    int ix = std::clamp(int(x), 0, 839), iy = std::clamp(int(y), 0, 529);
+    if (ix == int(x) && iy == int(y)) {
+      EXPECT_EQ(c.at(ix, iy), inside);
+    }
+  }
+}
+
+TEST(Render, APictureDrawnFourTimesItsSizeStaysSharp) {
+  // the outline's edge against the sky: a 4x stretch of the display-scale texture would smear it
+  // over about four pixels; a picture rasterised for its size keeps it within two
+  Canvas c(scene(true, 420, 265, 0, 4, 1));
+  const uint32_t sky = 0xffcdeefa, ink = 0xff4a2e1f;
+  int between = 0;
+  for (int x = 250; x < 274; ++x)  // the outer edge of the outline, near 266
+    if (!near(c.at(x, 265), sky, sky, 0, 6) && !near(c.at(x, 265), ink, ink, 0, 6)) ++between;
+  EXPECT_GE(between, 1);
+  EXPECT_LE(between, 2);
+}
