@@ -12,8 +12,10 @@ need=()
 for p in emscripten chromium dpkg-dev cmake; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
-srcs=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype nlohmann-json3)
-[ -f "$W/src/.fetched" ] || fetch=1
+debs=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype nlohmann-json3)
+srcs=("${debs[@]}" pixman)
+# fetched again when the list grows
+grep -qsx "${srcs[*]}" "$W/src/.fetched" || fetch=1
 if [ ${#need[@]} -gt 0 ] || [ -n "${fetch:-}" ]; then
   # apt-get source needs a source entry beside the machine's binary one
   if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
@@ -30,8 +32,10 @@ if [ ${#need[@]} -gt 0 ] || [ -n "${fetch:-}" ]; then
 fi
 if [ -n "${fetch:-}" ]; then
   rm -rf "$W/src" && mkdir -p "$W/src"
-  (cd "$W/src" && apt-get source -qq "${srcs[@]}" >/dev/null 2>&1) || { echo "apt-get source failed" >&2; exit 1; }
-  touch "$W/src/.fetched"
+  # pixman's own patch is missing from the archive: its upstream tarball alone is enough
+  (cd "$W/src" && apt-get source -qq "${debs[@]}" >/dev/null 2>&1 &&
+     apt-get source -qq --tar-only pixman >/dev/null 2>&1) || { echo "apt-get source failed" >&2; exit 1; }
+  echo "${srcs[*]}" >"$W/src/.fetched"
 fi
 
 # Debian's emscripten looks for its node modules where Debian's node keeps them
@@ -66,4 +70,17 @@ build mixer "$(dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHA
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_SAMPLES=OFF
 build ttf "$(dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# the renderer's picture canvas: plain C, no vector units in the browser
+if [ ! -f "$P/.pixman" ]; then
+  echo "building pixman for the browser"
+  b="$W/lib-build/pixman"
+  rm -rf "$b" && mkdir -p "$b"
+  tar xzf "$(ls "$W"/src/pixman_*.orig.tar.gz | head -1)" -C "$b" --strip-components=1
+  (cd "$b" && emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$P" --disable-shared \
+     --enable-static --disable-gtk --disable-libpng --disable-openmp --disable-mmx --disable-sse2 --disable-ssse3 \
+     --disable-vmx --disable-arm-simd --disable-arm-neon --disable-arm-a64-neon --disable-arm-iwmmxt \
+     --disable-mips-dspr2 --disable-loongson-mmi --disable-timers && emmake make -C pixman -j "$(nproc)" install) \
+    >"$b.log" 2>&1 || { tail -30 "$b.log" >&2; exit 1; }
+  touch "$P/.pixman"
+fi
 echo "web libraries ready in $W/prefix"
