@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench build deps clean sanitize fuzz clang-sanitize
+.PHONY: play test bench build deps clean sanitize fuzz clang-sanitize web web-serve web-test
 
 deps:
 	@bash tools/install-deps.sh
@@ -45,3 +45,16 @@ clang-sanitize: deps
 
 clean:
 	rm -rf $(BUILD) build-asan build-clang build-fuzz
+
+# The browser build: build-web/site (index.html, tinytrek.js/.wasm/.data); the libraries are built once.
+web:
+	@JOBS=$(JOBS) bash tools/web/build.sh
+
+# Play it: serves build-web/site on 127.0.0.1:$(WEB_PORT).
+WEB_PORT ?= 8024
+web-serve: web
+	node tools/web/serve.mjs $(WEB_PORT)
+
+# Headless chromium, real touch taps, a screenshot per step under build-web/shots.
+web-test: web
+	bash tools/web/test.sh

@@ -9,6 +9,9 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/sdl/services.h"
+#ifdef __EMSCRIPTEN__
+#include "web_main.h"
+#endif
 
 using namespace tt;
 
@@ -89,7 +92,8 @@ int main(int, char**) {
     x = wx * Engine::kStageW / std::max(1, w);
     y = wy * Engine::kStageH / std::max(1, h);
   };
-  while (running && !engine.app->exited()) {
+  // one pass: the events, the ticks that are due, and a frame drawn when one ticked
+  auto step = [&] {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       float x, y;
@@ -145,9 +149,16 @@ int main(int, char**) {
       renderer.draw(engine);
       SDL_RenderPresent(sr);
     }
+  };
+#ifdef __EMSCRIPTEN__
+  runInBrowser(engine, step);  // the browser owns the loop
+#else
+  while (running && !engine.app->exited()) {
+    step();
     double wait = frameMs - acc;
     if (wait > 1) SDL_Delay(Uint32(wait - 0.5));
   }
+#endif
   engine.clear();
   SDL_DestroyRenderer(sr);
   SDL_DestroyWindow(win);

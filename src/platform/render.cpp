@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -173,6 +174,11 @@ void Renderer::startPrewarm(const std::vector<std::string>& areas) {
   workerBucket_ = int(std::lround(rasterScale_ * 8));
   workerStop_ = false;
   workerDone_ = false;
+#ifdef __EMSCRIPTEN__
+  todo_ = std::move(todo);
+  workerDone_ = todo_.empty();
+  return;
+#endif
   float scale = rasterScale_;
   // Rasterising touches only the art's own text and a new surface: safe off the game thread.
   worker_ = std::thread([this, todo, scale] {
@@ -195,6 +201,16 @@ void Renderer::stopWorker() {
 }
 
 void Renderer::upload(int budget) {
+#ifdef __EMSCRIPTEN__
+  // what the worker would have done, within a slice of the frame
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(12);
+  while (!todo_.empty() && int(ready_.size()) < budget && std::chrono::steady_clock::now() < until) {
+    Art* a = todo_.back();
+    todo_.pop_back();
+    ready_.emplace_back(a, a->rasterize(rasterScale_));
+  }
+  if (todo_.empty()) workerDone_ = true;
+#endif
   std::vector<std::pair<Art*, SDL_Surface*>> batch;
   {
     std::lock_guard<std::mutex> g(readyMutex_);
@@ -542,6 +558,9 @@ void Renderer::rasteriseMissing(Clip& root) {
     for (size_t i; (i = next++) < missing.size();) pics[i] = missing[i].first->rasterize(missing[i].second / 8.f);
   };
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+#ifdef __EMSCRIPTEN__
+  n = 1;  // a browser build without threads: all on the game thread
+#endif
   std::vector<std::thread> pool;
   for (unsigned i = 1; i < std::min<size_t>(n, missing.size()); ++i) pool.emplace_back(work);
   work();

@@ -98,6 +98,9 @@ private:
   std::atomic<bool> workerStop_{false}, workerDone_{false};
   std::mutex readyMutex_;
   std::vector<std::pair<Art*, SDL_Surface*>> ready_;  // rasterised by the worker, not yet textures
+#ifdef __EMSCRIPTEN__
+  std::vector<Art*> todo_;  // the browser build has no worker: a few pictures each frame, on the game thread
+#endif
   int workerBucket_ = 0;
   std::vector<std::string> keep_;
   bool promptArtLooked_ = false;

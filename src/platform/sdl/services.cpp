@@ -108,7 +108,9 @@ void SdlApp::openLink(const std::string& url) {
 void SdlMemory::collect() {
   ++collections;
   if (r_) r_->dropUnused();
-  malloc_trim(0);
+#ifndef __EMSCRIPTEN__
+  malloc_trim(0);  // a browser's heap never gives memory back anyway
+#endif
 }
 
 }  // namespace tt

@@ -1,0 +1,283 @@
+// make web-test: the browser build served on 127.0.0.1 and played in Debian's headless chromium with
+// real touch taps, from the cover through the whole street, then a reload that keeps the saved game.
+// A screenshot of each step goes to build-web/shots; the measured numbers to build-web/web-measure.json.
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from './serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const top = path.resolve(here, '../..');
+const out = path.join(top, 'build-web/shots');
+// the pinned driver, installed by tools/web/test.sh from package-lock.json
+const require = createRequire(path.join(top, 'build-web/driver/package.json'));
+const { chromium } = require('playwright-core');
+
+const STAGE_W = 840, STAGE_H = 530;
+
+let page, results = [], errors = [], measure = {}, streetStart = 0;
+let broken = null;  // once a step fails, the steps after it cannot run
+
+async function step(name, fn) {
+  if (broken) {
+    results.push([name, false]);
+    console.log(`FAIL ${name}: not reached (${broken} failed)`);
+    return;
+  }
+  const t0 = Date.now();
+  try {
+    await fn();
+    results.push([name, true]);
+    console.log(`ok   ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push([name, false]);
+    broken = name;
+    console.log(`FAIL ${name}: ${e.message}`);
+  }
+  const file = path.join(out, `${String(results.length).padStart(2, '0')}-${name.replace(/[^a-z0-9]+/gi, '-')}.png`);
+  await page.screenshot({ path: file }).catch(() => {});
+}
+
+const game = (fn, ...args) => page.evaluate(([f, a]) => window.tinytrek[f](...a), [fn, args]);
+const state = () => game('state');
+const clip = (p) => game('clip', p);
+const field = (p, n) => game('field', p, n);
+
+async function until(what, pred, ms = 10000) {
+  const end = Date.now() + ms;
+  let last;
+  while (Date.now() < end) {
+    last = await pred().catch((e) => e.message);
+    if (last === true) return;
+    await page.waitForTimeout(40);
+  }
+  throw new Error(`${what}: not within ${ms} ms (last: ${JSON.stringify(last)})`);
+}
+
+// a real touch on the page where a tap reaches the clip: stage units scaled to the stretched canvas
+async function touch(p) {
+  const c = await clip(p);
+  if (!c.exists || !c.tap) throw new Error(`nothing of ${p} can be tapped: ${JSON.stringify(c)}`);
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { x: b.left, y: b.top, w: b.width, h: b.height };
+  });
+  await page.touchscreen.tap(r.x + (c.tap[0] / STAGE_W) * r.w, r.y + (c.tap[1] / STAGE_H) * r.h);
+}
+
+async function start() {  // the cover's play button, touched (sound waits for it); then the game's first frame
+  await page.waitForSelector('#cover.tap #play', { state: 'visible', timeout: 30000 });
+  if ((await page.evaluate(() => !!(window.Module && Module._tt_web_state) && tinytrek.state().frames > 0)))
+    throw new Error('the game started behind the cover');
+  if (!fs.existsSync(path.join(out, '00-cover.png'))) await page.screenshot({ path: path.join(out, '00-cover.png') });
+  const b = await page.locator('#play').boundingBox();
+  await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+  await until('the game starts', async () => (await page.evaluate(() => !!(window.Module && Module._tt_web_state))) &&
+    (await state()).frames > 0, 30000);
+}
+// a selected button leaves its resting frame 1 ("over", then its glow)
+const selected = async (p) => { const c = await clip(p); return c.label === 'over' || c.frame > 1; };
+// the baby free for the next tap (the scene's lock let go)
+const atRest = () => until('the baby at rest', async () => { const v = await field('root', 'acting'); return v === 'false' || v; }, 15000);
+const menuUp = async () => !(await clip('dark2')).exists && (await clip('menu.btns.p1.pol')).visible;
+
+function percentile(xs, p) {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.min(s.length - 1, Math.floor((p / 100) * s.length))] : NaN;
+}
+
+async function openPage(browser, viewport, deviceScaleFactor = 1, locale = 'en-US') {
+  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor, locale });
+  const p = await context.newPage();
+  p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  p.on('pageerror', (e) => errors.push(e.message));
+  return p;
+}
+
+const chromiumPath = (() => {
+  for (const n of ['chromium', 'chromium-browser']) {
+    try { return execFileSync('sh', ['-c', `command -v ${n}`]).toString().trim(); } catch {}
+  }
+  throw new Error('no chromium on PATH (make web installs it)');
+})();
+
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+const server = await serve(0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  headless: true,
+  chromiumSandbox: process.getuid() !== 0,  // root has no sandbox: the driver then says --no-sandbox itself
+  // sound waits for a touch, as on a phone; WebGL on the CPU
+  args: ['--autoplay-policy=document-user-activation-required', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+         '--ignore-gpu-blocklist'],
+});
+try {
+  page = await openPage(browser, { width: 1260, height: 795 });
+  const loaded = Date.now();
+  await page.goto(url);
+
+  await step('cover waits for a touch', async () => {
+    await start();
+    measure.pageLoadToFirstFrameMs = Date.now() - loaded;
+    // the touch let the sound start: the game's audio clock runs
+    const t = await page.evaluate(() => new Promise((done) => {
+      const ctx = Module.SDL2 && Module.SDL2.audioContext;
+      if (!ctx) return done('no audio context');
+      const t0 = ctx.currentTime;
+      setTimeout(() => done(ctx.state === 'running' && ctx.currentTime > t0 ? true : ctx.state), 300);
+    }));
+    if (t !== true) throw new Error(`no sound after the touch: ${t}`);
+  });
+  await step('menu', async () => {
+    await until('the menu comes up', menuUp, 30000);
+    measure.pageLoadToMenuMs = Date.now() - loaded;
+    const s = await state();
+    if (s.progress !== 1) throw new Error(`a first run has progress 1, not ${s.progress}`);
+    const gl = await page.evaluate(() => [canvas.width, canvas.height].join('x'));
+    if (gl !== '1260x795') throw new Error(`the canvas is ${gl}, not the page's 1260x795`);
+  });
+  await step('touch selects Street', async () => {
+    await touch('menu.btns.p1.pol');
+    await until('Street selected', () => selected('menu.btns.p1'));
+    if ((await state()).scene !== 'none') throw new Error('the first touch only selects');
+  });
+  await step('touch launches Street', async () => {
+    await page.waitForTimeout(1300);  // the selection's own animation first
+    await touch('menu.btns.p1.pol');
+    await until('the intro', async () => (await state()).scene === 'Intro');
+  });
+  await step('intro skipped', async () => {
+    await until('the skip button', async () => !!(await clip('skip')).tap);
+    await touch('skip');
+    await until('the street', async () => (await state()).scene === 'Level1');
+    await atRest();
+    // from here on: the game's frame costs and the page's frame gaps, for the numbers
+    streetStart = (await state()).time;
+    await game('frameCosts');
+    await page.evaluate(() => {
+      window.frameGaps = [];
+      let last = performance.now();
+      const f = (t) => { window.frameGaps.push(t - last); last = t; requestAnimationFrame(f); };
+      requestAnimationFrame(f);
+    });
+  });
+  await step('branch breaks', async () => {
+    await touch('scene.tree.right_shuzhi_mc');
+    await until('the branch falls', async () => (await field('scene.baby', 'makelonthefloor')) === 'true');
+    await until('the stick on the ground', async () => (await clip('scene.tree')).frame === 29 &&
+      (await clip('scene.baby.makel')).visible);
+  });
+  await step('baby takes the stick', async () => {
+    await touch('scene.baby.makel.shuzhi_mc');
+    await until('the stick in hand', async () => (await field('scene', 'takemakel')) === 'true' &&
+      (await clip('scene.baby.babyin.makel')).visible && !(await clip('scene.baby.makel')).visible, 15000);
+  });
+  await step('bee, and the painter\'s can', async () => {
+    await touch('scene.bee_mc');
+    // while the painter looks at the bee, the baby may take his can
+    await atRest();
+    await until('the painter looks at the bee', async () => (await field('scene', 'paintconf')) === 'true' &&
+      !!(await clip('scene.paintman.but')).tap, 15000);
+    await touch('scene.paintman.but');
+    await until('the can taken', async () => {
+      const got = { won: await field('scene.baby.babyin', 'itswork'), can: (await clip('scene.baby.redcanbig')).visible,
+                    stick: await field('scene', 'takemakel') };
+      return (got.won === 'true' && got.can && got.stick === 'false') || got;
+    }, 20000);
+  });
+  await step('an orange from the cart', async () => {
+    await atRest();
+    await touch('scene.baby.agala.btn');
+    await until('the orange in hand', async () => (await field('scene', 'taketapuz')) === 'true', 15000);
+  });
+  await step('the orange painted red', async () => {
+    await atRest();
+    await touch('scene.baby.redcanbig.btn');
+    await until('a red orange', async () => (await field('scene', 'tapuzc')) === '3', 15000);
+  });
+  await step('the shot turns the light red', async () => {
+    await atRest();
+    await touch('scene.baby.makelleft.btn');
+    await until('the way is free', async () => (await field('scene', 'pass')) === 'true', 20000);
+  });
+  await step('over the road: the street is done and saved', async () => {
+    // the street's numbers want 30 s of it: the child may look around first
+    await until('30 s of the street', async () => (await state()).time - streetStart >= 30000, 15000);
+    await atRest();
+    await touch('scene.baby.crossing.btn');
+    await until('back at the menu', async () => (await state()).scene === 'none', 20000);
+    await until('saved', async () => { const s = await state(); return (s.progress === 2 && s.stored === 2) || s; });
+    await until('Garden open', async () => (await clip('menu.btns.p2.pol.pic1')).frame === 1);
+  });
+  await step('the street at 24 fps', async () => {
+    const clock = (await state()).time - streetStart;
+    const costs = await game('frameCosts');
+    const raf = await page.evaluate(() => window.frameGaps.splice(0));
+    const mem = await page.evaluate(() => ({ wasmHeap: Module.HEAP8.length,
+      jsHeap: performance.memory ? performance.memory.usedJSHeapSize : null }));
+    Object.assign(measure, {
+      streetGameClockMs: clock, streetFrames: costs.length,
+      frameCostMs: { median: percentile(costs, 50), p99: percentile(costs, 99), max: Math.max(...costs) },
+      pageFrameGapMs: { median: percentile(raf, 50), p99: percentile(raf, 99), max: Math.max(...raf) },
+      memory: mem,
+    });
+    if (clock < 30000) throw new Error(`the street took only ${clock} ms of game time`);
+    // every tick drawn, 24 a second (a frame or two either way for the ends)
+    if (Math.abs(costs.length - (clock / 1000) * 24) > 3) throw new Error(`${costs.length} frames in ${clock} ms`);
+  });
+  await step('back asks before leaving', async () => {
+    await page.goBack();  // the browser's back
+    await until('a prompt', async () => (await state()).prompts === 1);
+    await page.keyboard.press('Escape');
+    await until('a second prompt', async () => (await state()).prompts === 2);
+    if ((await state()).scene !== 'none') throw new Error('a prompt, not a scene');
+  });
+  await step('reload keeps progress', async () => {
+    await page.reload();
+    await start();
+    await until('the menu again', menuUp, 30000);
+    const s = await state();
+    if (s.progress !== 2 || s.stored !== 2) throw new Error(`after a reload: progress ${s.progress}, stored ${s.stored}`);
+    if ((await clip('menu.btns.p2.pol.pic1')).frame !== 1) throw new Error('Garden is not open');
+  });
+  await step('turned upright, the stage follows', async () => {
+    await page.setViewportSize({ width: 530, height: 840 });
+    await until('the canvas upright', async () => (await page.evaluate(() =>
+      [canvas.width, canvas.height].join('x'))) === '530x840');
+    await touch('menu.btns.p1.pol');
+    await until('Street selected upright', () => selected('menu.btns.p1'));
+  });
+  await step('a phone upright, twice the pixels', async () => {
+    page = await openPage(browser, { width: 412, height: 780 }, 2);
+    await page.goto(url);
+    await start();
+    await until('the menu on the phone', menuUp, 30000);
+    const r = await page.evaluate(() => [canvas.width, canvas.height].join('x'));
+    if (r !== '824x1560') throw new Error(`the canvas is ${r}, not 824x1560 pixels`);
+    await touch('menu.btns.p1.pol');
+    await until('Street selected on the phone', () => selected('menu.btns.p1'));
+  });
+  await step('a Turkish device: its own capitals', async () => {
+    page = await openPage(browser, { width: 1260, height: 795 }, 1, 'tr-TR');
+    await page.goto(url);
+    await start();
+    const t = (await clip('menu.btns.p8.pol.txt._txt')).text;
+    if (t !== 'BRİDGE(8)') throw new Error(`the bridge reads ${t}`);
+    if ((await clip('menu.btns.p1.pol.txt._txt')).text !== 'STREET(1)') throw new Error('the street is not STREET(1)');
+  });
+  await step('no page errors', async () => {
+    if (errors.length) throw new Error(errors.slice(0, 5).join(' | '));
+  });
+} finally {
+  await browser.close();
+  server.close();
+}
+fs.writeFileSync(path.join(top, 'build-web/web-measure.json'), JSON.stringify(measure, null, 2) + '\n');
+console.log(JSON.stringify(measure));
+const passed = results.filter((r) => r[1]).length;
+console.log(`${passed} passed, ${results.length - passed} failed`);
+process.exit(passed === results.length ? 0 : 1);
