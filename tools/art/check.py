@@ -1,5 +1,6 @@
 # checks every svg: allowed elements/attributes only, width/height == viewBox size, nothing drawn outside the viewBox
-import sys, os, re, subprocess, xml.etree.ElementTree as ET
+import sys, os, re, subprocess, tempfile, xml.etree.ElementTree as ET
+SCRATCH = tempfile.mkdtemp(prefix='tinytrek-check-')  # padded copies to render
 OK_EL = {'svg','g','path','rect','circle','ellipse','line','polyline','polygon','linearGradient','radialGradient','stop','defs'}
 OK_AT = {'xmlns','version','width','height','viewBox','transform','d','x','y','width','height','rx','ry','cx','cy','r',
          'x1','y1','x2','y2','points','fill','stroke','stroke-width','stroke-linejoin','stroke-linecap','opacity',
@@ -23,10 +24,10 @@ for f in sys.argv[1:]:
     txt = re.sub(r'viewBox="[^"]*"', 'viewBox="%g %g %g %g"' % (vb[0]-P, vb[1]-P, vb[2]+2*P, vb[3]+2*P), txt, 1)
     txt = re.sub(r'width="[^"]*"', 'width="%g"' % (vb[2]+2*P), txt, 1)
     txt = re.sub(r'height="[^"]*"', 'height="%g"' % (vb[3]+2*P), txt, 1)
-    open('/tmp/artwork/pad.svg','w').write(txt)
-    subprocess.run(['rsvg-convert','-z','2','-o','/tmp/artwork/pad.png','/tmp/artwork/pad.svg'], check=True)
+    open(os.path.join(SCRATCH, 'pad.svg'),'w').write(txt)
+    subprocess.run(['rsvg-convert','-z','2','-o',os.path.join(SCRATCH, 'pad.png'),os.path.join(SCRATCH, 'pad.svg')], check=True)
     W, H = int(round((vb[2]+2*P)*2)), int(round((vb[3]+2*P)*2))
-    out = subprocess.run(['convert','/tmp/artwork/pad.png','-alpha','extract','-fill','black','-draw',
+    out = subprocess.run(['convert',os.path.join(SCRATCH, 'pad.png'),'-alpha','extract','-fill','black','-draw',
         'rectangle %d,%d %d,%d' % (2*P, 2*P, W-2*P-1, H-2*P-1), '-threshold','25%','-format','%[fx:mean*w*h]','info:'],
         capture_output=True, text=True, check=True).stdout
     n = float(out)

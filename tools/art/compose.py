@@ -1,5 +1,5 @@
 # place art pieces by their registration points into one preview svg
-import re, sys, os
+import re, sys, os, tempfile
 A = __import__('os').path.join(__import__('os').path.dirname(__file__), '../../assets')
 def inner(path):
     t = open(path).read()
@@ -19,6 +19,10 @@ def place(items, vb, out):
         D += d
         B += f'<g transform="translate({x} {y}) rotate({r}) scale({sx} {sy})">{b}</g>\n'
     x, y, w, h = vb
+    global PREVIEWS
+    if 'PREVIEWS' not in globals(): PREVIEWS = tempfile.mkdtemp(prefix='tinytrek-preview-')
+    out = os.path.join(PREVIEWS, out)  # previews go to a fresh temp folder
+    print(out)
     open(out, 'w').write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{x} {y} {w} {h}"><defs>{D}</defs>'
                          f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#eeeeee"/>{B}</svg>')
 

@@ -10,4 +10,4 @@ for k, f in enumerate((1, 4, 7, 10)):
     bob = -2 * math.cos(4 * math.pi * (f - 1) / 12)
     items += baby(390 + k * 110, 400, legs=(a, -a), arms=(8 - a * 0.5, -8 - a * 0.5), bob=bob)
 items += [('common/baby_hand', 800, 300), ('common/baby_heart', 800, 340), ('common/baby_sweat', 800, 370)]
-place(items, (0, 0, 840, 420), '/tmp/artwork/baby_prev.svg')
+place(items, (0, 0, 840, 420), 'baby_prev.svg')

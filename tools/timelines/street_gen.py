@@ -1,5 +1,5 @@
 # Writes assets/common/baby.json and assets/street/street.json (the Street timelines).
-# Run: python3 gen.py /work/main
+# Run: python3 tools/timelines/street_gen.py [REPO]  (REPO: the checkout, by default this one)
 import json, math, sys
 sys.path.insert(0, __import__('os').path.dirname(__file__))
 from rig import *

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Checks every street SVG: only the elements the game's rasteriser reads, size = viewBox, nothing outside it.
-import glob, re, subprocess, sys, xml.etree.ElementTree as ET
+import glob, os, re, subprocess, sys, tempfile, xml.etree.ElementTree as ET
+SCRATCH = tempfile.mkdtemp(prefix="tinytrek-check-")  # margin copies to render
 OK_EL = {"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "defs",
          "linearGradient", "radialGradient", "stop"}
 bad = 0
@@ -22,11 +23,11 @@ for p in sorted(glob.glob(__import__("os").path.join(__import__("os").path.dirna
     t = open(p).read()
     t = re.sub(r'width="[^"]+" height="[^"]+" viewBox="[^"]+"',
                f'width="{(w+2*M)*Z}" height="{(h+2*M)*Z}" viewBox="{x-M} {y-M} {w+2*M} {h+2*M}"', t, count=1)
-    open("/tmp/gen/chk.svg", "w").write(t)
-    subprocess.run(["rsvg-convert", "-o", "/tmp/gen/chk.png", "/tmp/gen/chk.svg"], check=True)
+    open(os.path.join(SCRATCH, "chk.svg"), "w").write(t)
+    subprocess.run(["rsvg-convert", "-o", os.path.join(SCRATCH, "chk.png"), os.path.join(SCRATCH, "chk.svg")], check=True)
     W, H = int((w + 2 * M) * Z), int((h + 2 * M) * Z)
     inner = f"{int(w*Z)}x{int(h*Z)}+{M*Z}+{M*Z}"
-    out = subprocess.run(["convert", "/tmp/gen/chk.png", "-alpha", "extract", "-fill", "black", "-draw",
+    out = subprocess.run(["convert", os.path.join(SCRATCH, "chk.png"), "-alpha", "extract", "-fill", "black", "-draw",
                           f"rectangle {M*Z},{M*Z} {M*Z+int(w*Z)-1},{M*Z+int(h*Z)-1}", "-format", "%[fx:maxima]", "info:"],
                          capture_output=True, text=True, check=True).stdout
     if float(out) > 0.02:

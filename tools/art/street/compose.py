@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 # Preview of the Street scene: every piece at its stage place, baby as a box.
-import re, subprocess, sys, os
+import re, subprocess, sys, os, tempfile
 ART = __import__("os").path.join(__import__("os").path.dirname(__file__), "../../../assets/street/art")
-OUT = "/tmp/gen/prev"
-os.makedirs(OUT, exist_ok=True)
+OUT = tempfile.mkdtemp(prefix="tinytrek-street-preview-")  # one picture per piece, then the sheet
 Z = float(sys.argv[1]) if len(sys.argv) > 1 else 2
 
 PX, PY = 744, 450   # painter feet
@@ -49,6 +48,6 @@ for name, x, y in place:
 # the baby stand-in at its rest spot (230, 490), 76 x 150
 args += ["-fill", "rgba(255,120,160,0.45)", "-stroke", "#4a2e1f", "-strokewidth", str(2 * Z),
          "-draw", f"roundrectangle {177*Z},{340*Z} {253*Z},{490*Z} {12*Z},{12*Z}"]
-args += [f"/tmp/street_preview.png"]
+args += [os.path.join(OUT, "street_preview.png")]
 subprocess.run(args, check=True)
-print("ok")
+print(os.path.join(OUT, "street_preview.png"))

@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 # Generator for the Street scene art. Writes assets/street/art/*.svg.
-import math, os, subprocess, sys, re
+import math, os, subprocess, sys, re, tempfile
 
 OUT_DIR = __import__("os").path.join(__import__("os").path.dirname(__file__), "../../../assets/street/art")
-TMP = "/tmp/gen/fit"
-os.makedirs(TMP, exist_ok=True)
+TMP = tempfile.mkdtemp(prefix="tinytrek-fit-")  # trial renders that measure each piece
 
 OUT = "#4a2e1f"
 SKIN = "#f2b48c"
