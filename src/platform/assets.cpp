@@ -430,6 +430,7 @@ unsigned parseColor(const std::string& s, bool& ok) {
 
 void parseKeys(Ctx& c, const json& arr, Span& span, const std::string& field) {
   if (!arr.is_array()) return c.fail(field, "must be a list of keys");
+  if (arr.size() > 65535) return c.fail(field, "at most 65535 keys in a span");  // a clip counts them in 16 bits
   Key prev;
   prev.f = span.from;
   static const std::set<std::string> known = {"f", "x", "y", "sx", "sy", "r", "a", "ease", "s"};

@@ -23,7 +23,9 @@ namespace tt {
 
 namespace clippool {
 namespace {
-constexpr size_t kStep = 32, kClasses = 64, kKeep = 2048;  // sizes up to 2 KB, up to 2048 blocks each
+// sizes up to 2 KB in steps of a cache line, up to 2048 blocks each; every block starts on a line
+constexpr size_t kStep = kLine, kClasses = 32, kKeep = 2048;
+constexpr std::align_val_t kAlign{kLine};
 struct Free { Free* next; };
 struct Pool {
   Free* head[kClasses] = {};
@@ -32,7 +34,7 @@ struct Pool {
     for (size_t c = 0; c < kClasses; ++c)
       while (Free* f = head[c]) {
         head[c] = f->next;
-        ::operator delete(f);
+        ::operator delete(f, kAlign);
       }
   }
 };
@@ -48,7 +50,7 @@ void* take(size_t bytes) {
     --pool.count[c];
     return f;
   }
-  return ::operator new(c < kClasses ? c * kStep : bytes);
+  return ::operator new(c < kClasses ? c * kStep : bytes, kAlign);
 }
 
 void give(void* p, size_t bytes) {
@@ -60,7 +62,7 @@ void give(void* p, size_t bytes) {
     ++pool.count[c];
     return;
   }
-  ::operator delete(p);
+  ::operator delete(p, kAlign);
 }
 }  // namespace clippool
 
@@ -105,13 +107,14 @@ void Clip::init(Engine* e, const Symbol* s) {
   if (s && s->maxChildren) children_.reserve(s->maxChildren);  // one allocation for its timeline children
   if (s && s->text) {
     isText_ = true;
-    text_ = s->text->value;
+    extra().text = s->text->value;
   }
 }
 
 void Clip::initArt(Engine* e, Art* a) {
   eng_ = e;
   art_ = a;
+  picture_ = true;
   playing_ = false;
 }
 
@@ -209,25 +212,29 @@ void Clip::playFrameSounds() {
     if (s) eng_->sound->play(*s, this);
 }
 
+void Clip::placeBy(const Span* s) {
+  span = s;
+  const bool tweens = s && s->keys.size() > 1;
+  keys_ = tweens ? s->keys.data() : nullptr;
+  nKeys_ = tweens ? uint16_t(s->keys.size()) : 0;  // the loader keeps a span within 65535 keys
+  keyCursor_ = 0;
+}
+
 inline void Clip::followSpan(int frame) {
-  if (!overridden) return span->at(frame, keyCursor, t_);  // straight into place
+  const Key* k = keys_ ? keys_ : span->keys.data();
+  const unsigned n = keys_ ? nKeys_ : 1;
+  if (!overridden_) {
+    keyCursor_ = uint16_t(tweenAt(k, n, keyCursor_, frame, t_));  // straight into place
+    return;
+  }
   Transform t;
-  span->at(frame, keyCursor, t);
+  keyCursor_ = uint16_t(tweenAt(k, n, keyCursor_, frame, t));
   setTransformFromTimeline(t);
 }
 
 // Children placed on the timeline: one instance for the whole span, made afresh on coming back.
-void Clip::reconcile(bool stepped) {
+void Clip::reconcile() {
   if (!sym_ || sym_->layers.empty()) return;
-  if (stepped && !sym_->changes[frame_]) {
-    // one step on, and no span starts or ends here: the same children, only their keys move
-    const size_t n = children_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Clip* c = children_[i].get();
-      if (const Span* s = c->span; s && s->keys.size() > 1) c->followSpan(frame_);
-    }
-    return;
-  }
   const auto& act = sym_->active[frame_];
   // remove timeline children whose span does not hold this frame
   if (!children_.empty()) {
@@ -257,7 +264,7 @@ void Clip::reconcile(bool stepped) {
         auto c = eng_->createFromSpan(s);
         if (!c) continue;
         c->spanKey = key;
-        c->span = &s;
+        c->placeBy(&s);
         c->parent_ = this;
         c->followSpan(frame_);
         // insert after the timeline children below it
@@ -276,41 +283,42 @@ void Clip::reconcile(bool stepped) {
 }
 
 void Clip::setTransformFromTimeline(const Transform& t) {
-  if (!overridden) {
+  if (!overridden_) {
     t_ = t;
     return;
   }
-  if (!(overridden & PX)) t_.x = t.x;
-  if (!(overridden & PY)) t_.y = t.y;
-  if (!(overridden & PSX)) t_.sx = t.sx;
-  if (!(overridden & PSY)) t_.sy = t.sy;
-  if (!(overridden & PR)) t_.r = t.r;
-  if (!(overridden & PA)) t_.a = t.a;
+  if (!(overridden_ & PX)) t_.x = t.x;
+  if (!(overridden_ & PY)) t_.y = t.y;
+  if (!(overridden_ & PSX)) t_.sx = t.sx;
+  if (!(overridden_ & PSY)) t_.sy = t.sy;
+  if (!(overridden_ & PR)) t_.r = t.r;
+  if (!(overridden_ & PA)) t_.a = t.a;
 }
 
 void Clip::advance(uint64_t tick) {
-  bool moved = false;
+  bool moved = false, step = false;
   if (playing_ && arrivedTick != tick && sym_ && sym_->frames > 1) {
-    bool wrap = frame_ == sym_->frames;
+    const bool wrap = frame_ == sym_->frames;
     frame_ = wrap ? 1 : frame_ + 1;
-    reconcile(!wrap);
-    playFrameSounds();
+    // one step on, and no span starts or ends here: the same children, each keyed into place as the
+    // walk below reaches it (no game code runs in this walk, so nobody sees a sibling placed early)
+    step = !wrap && !sym_->changes.empty() && !sym_->changes[size_t(frame_)];
+    if (!step) reconcile();
+    if (!sym_->sounds.empty()) playFrameSounds();
     moved = true;
   }
-  if (!children_.empty()) {
-    if (children_.size() <= 16) {
-      Clip* kids[16];
-      size_t n = children_.size();
-      for (size_t i = 0; i < n; ++i) kids[i] = children_[i].get();
-      for (size_t i = 0; i < n; ++i)
-        if (!kids[i]->isPicture() && kids[i]->alive_ && kids[i]->parent_ == this) kids[i]->advance(tick);
-    } else {
-      auto copy = children_;
-      for (auto& k : copy)
-        if (!k->isPicture() && k->alive_ && k->parent_ == this) k->advance(tick);
+  // by index into the list as it stands: nothing in this walk adds or takes children of this clip
+  for (size_t i = 0; i < children_.size(); ++i) {
+    Clip* k = children_[i].get();
+    if (i + 2 < children_.size()) {
+      const char* p = reinterpret_cast<const char*>(children_[i + 2].get());
+      __builtin_prefetch(p);
+      __builtin_prefetch(p + 64);
     }
+    if (step && k->keys_) k->followSpan(frame_);
+    if (!k->picture_ && k->alive_ && k->parent_ == this) k->advance(tick);
   }
-  if (moved) queueCue();
+  if (moved && (cueMask_ >> (unsigned(frame_) & 63) & 1)) queueCue();
 }
 
 // --- tree ---
@@ -362,7 +370,7 @@ Clip& Clip::addChild(const std::shared_ptr<Clip>& c) {
   }
   c->parent_ = this;
   c->spanKey = -1;
-  c->span = nullptr;
+  c->placeBy(nullptr);
   children_.push_back(c);
   return *c;
 }
@@ -423,27 +431,40 @@ void Clip::stopAllSounds() const {
 
 // --- display ---
 
-void Clip::setX(float v) { if (alive_) { t_.x = v; overridden |= PX; } }
-void Clip::setY(float v) { if (alive_) { t_.y = v; overridden |= PY; } }
-void Clip::setScaleX(float v) { if (alive_) { t_.sx = v; overridden |= PSX; } }
-void Clip::setScaleY(float v) { if (alive_) { t_.sy = v; overridden |= PSY; } }
-void Clip::setRotation(float d) { if (alive_) { t_.r = wrapDegrees(d); overridden |= PR; } }
-void Clip::setAlpha(float v) { if (alive_) { t_.a = std::clamp(v, 0.f, 1.f); overridden |= PA; } }
+void Clip::setX(float v) { if (alive_) { t_.x = v; overridden_ |= PX; } }
+void Clip::setY(float v) { if (alive_) { t_.y = v; overridden_ |= PY; } }
+void Clip::setScaleX(float v) { if (alive_) { t_.sx = v; overridden_ |= PSX; } }
+void Clip::setScaleY(float v) { if (alive_) { t_.sy = v; overridden_ |= PSY; } }
+void Clip::setRotation(float d) { if (alive_) { t_.r = wrapDegrees(d); overridden_ |= PR; } }
+void Clip::setAlpha(float v) { if (alive_) { t_.a = std::clamp(v, 0.f, 1.f); overridden_ |= PA; } }
 void Clip::setVisible(bool v) { if (alive_) visible_ = v; }
 void Clip::setText(const std::string& s) {
-  if (!alive_ || s == text_) return;
-  text_ = s;
+  if (!alive_ || s == text()) return;
+  extra().text = s;
   isText_ = true;
 }
 
 // --- flags ---
 
 Value Clip::get(const std::string& name) const {
-  auto it = fields_.find(name);
-  return it == fields_.end() ? Value() : it->second;
+  if (!extra_) return Value();
+  auto it = extra_->fields.find(name);
+  return it == extra_->fields.end() ? Value() : it->second;
 }
 void Clip::set(const std::string& name, const Value& v) {
-  if (alive_) fields_[name] = v;
+  if (alive_) extra().fields[name] = v;
+}
+
+Clip::Extra& Clip::extra() {
+  if (!extra_) extra_ = std::make_unique<Extra>();
+  return *extra_;
+}
+
+const std::string& Clip::text() const { return extra_ ? extra_->text : kEmpty; }
+
+const std::unordered_map<std::string, Value>& Clip::fields() const {
+  static const std::unordered_map<std::string, Value> none;
+  return extra_ ? extra_->fields : none;
 }
 
 // --- handlers ---

@@ -22,6 +22,7 @@ class Clip;
 // counts, by size) for the next clip, a bounded number of each size. A block goes back only once no
 // handle reads it any more, so an old Ref never sees the new clip.
 namespace clippool {
+constexpr size_t kLine = 64;  // blocks start on a cache line, so a clip's hot fields share lines
 void* take(size_t bytes);
 void give(void* p, size_t bytes);
 }  // namespace clippool
@@ -41,7 +42,7 @@ struct ClipAllocator {
 // How the runtime makes clips (scripted classes included, through TT_CLIP).
 template <class T, class... A>
 std::shared_ptr<T> makeClip(A&&... a) {
-  if constexpr (alignof(T) > alignof(std::max_align_t)) return std::make_shared<T>(std::forward<A>(a)...);
+  if constexpr (alignof(T) > clippool::kLine) return std::make_shared<T>(std::forward<A>(a)...);
   else return std::allocate_shared<T>(ClipAllocator<T>(), std::forward<A>(a)...);
 }
 
@@ -69,7 +70,7 @@ struct Needs {
   int minFrames = 0;                  // the last frame that carries a cue
 };
 
-class Clip : public std::enable_shared_from_this<Clip> {
+class alignas(clippool::kLine) Clip : public std::enable_shared_from_this<Clip> {
 public:
   Clip();
   virtual ~Clip();
@@ -139,13 +140,13 @@ public:
   void setMouseChildren(bool v) { if (alive_) mouseChildren_ = v; }
   const Transform& transform() const { return t_; }
   bool isText() const { return isText_; }
-  const std::string& text() const { return text_; }
+  const std::string& text() const;
   void setText(const std::string& s);
 
   // --- flags (fields) ---
   Value get(const std::string& name) const;
   void set(const std::string& name, const Value& v);
-  const std::unordered_map<std::string, Value>& fields() const { return fields_; }
+  const std::unordered_map<std::string, Value>& fields() const;
 
   // --- handlers on this clip (mouse-down), identified by owner and a key ---
   template <class T>
@@ -198,40 +199,39 @@ private:
   void removeHandler(Clip* owner, const std::string& key);
   void gotoFrame(int frame, bool play);
   void arrive(int frame);                  // set frame, rebuild children, queue the cue
-  void reconcile(bool stepped = false);
+  void reconcile();
   void queueCue();
   void playFrameSounds();
 
   void followSpan(int frame);              // its transform from its span's keys on the parent's frame
-  // a picture never advances; asked through its span (shared, in cache) before its own fields
-  bool isPicture() const { return span ? span->art != nullptr : art_ != nullptr; }
+  void placeBy(const Span* s);             // becomes the timeline child of span s (null: added by script)
 
-  // What the tick touches every frame comes first, together: first all that a tweened picture's step
-  // reads and writes, then what a clip's own advance reads; what scripts use comes last.
-public:
-  // --- for the runtime ---
-  const Span* span = nullptr;             // the timeline span that placed it; null for clips added by script
-  int overridden = 0;                     // transform properties taken over by script (bits)
-  int keyCursor = 0;                      // the key of its span it stood on last (Span::at)
-
-private:
+  // What the tick touches every frame comes first, in two cache lines (a clip starts on a line):
+  // the first holds all that a tweened picture's step reads and writes, the second what a clip's own
+  // advance reads; what scripts use comes after.
+  const Key* keys_ = nullptr;             // its span's keys when they tween (more than one), else null
   Transform t_;
-  Art* art_ = nullptr;
+  uint16_t nKeys_ = 0, keyCursor_ = 0;    // the key it stood on last (tweenAt)
+  uint8_t overridden_ = 0;                // transform properties taken over by script (bits)
+  bool picture_ = false;                  // a picture never advances
+
   const Symbol* sym_ = nullptr;
   Clip* parent_ = nullptr;
   std::vector<std::shared_ptr<Clip>> children_;
   int frame_ = 1;
   bool playing_ = true;
   bool alive_ = true;
-  bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
-  bool isText_ = false;
   uint64_t cueMask_ = 0;                  // bit f % 64 set: some cue on a frame f (most frames have none)
 
 public:
   uint64_t arrivedTick = ~0ull;
+  const Span* span = nullptr;             // the timeline span that placed it; null for clips added by script
   int spanKey = -1;                       // layer << 16 | span, or -1 for clips added by script
 
 private:
+  Art* art_ = nullptr;
+  bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
+  bool isText_ = false;
   Engine* eng_ = nullptr;
   std::vector<std::pair<int, std::function<void()>>> cues_;
   // cue runs this tick on one frame, for the goto loop check (other frames are counted by the engine)
@@ -244,8 +244,13 @@ public:
 
 private:
   std::string name_;
-  std::string text_;
-  std::unordered_map<std::string, Value> fields_;
+  // what only some clips have, made on first use (most pictures and clips have neither)
+  struct Extra {
+    std::string text;
+    std::unordered_map<std::string, Value> fields;
+  };
+  std::unique_ptr<Extra> extra_;
+  Extra& extra();
   std::vector<Handler> handlers_;
   friend class Engine;
 };

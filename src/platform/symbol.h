@@ -64,18 +64,19 @@ struct Span {
 };
 
 struct Symbol {
-  std::string name, file;
+  // what a clip's advance reads every frame, in one cache line
   int frames = 1;
+  std::map<int, std::vector<Sound*>> sounds;
+  // changes[f]: some span starts on f or ends on f - 1 (stepping onto f changes the children)
+  std::vector<char> changes;
+  std::string name, file;
   std::map<std::string, int> labels;
   std::vector<std::vector<Span>> layers;  // bottom to top
-  std::map<int, std::vector<Sound*>> sounds;
   std::map<int, std::vector<std::string>> soundNames;
   HitShape hit;
   std::optional<TextSpec> text;
   // active[frame] = (layer, span) pairs placed on that frame, bottom to top
   std::vector<std::vector<std::pair<int, int>>> active;
-  // changes[f]: some span starts on f or ends on f - 1 (stepping onto f changes the children)
-  std::vector<char> changes;
   size_t maxChildren = 0;  // the most spans placed on one frame
   int label(const std::string& name) const {
     auto it = labels.find(name);
@@ -83,18 +84,17 @@ struct Symbol {
   }
 };
 
-// Inline: the tick calls it for every tweened child on every frame.
-[[gnu::always_inline]] inline void Span::at(int frame, int& cursor, Transform& out) const {
-  const size_t n = keys.size();
-  size_t i = size_t(cursor) < n ? size_t(cursor) : 0;
-  if (keys[i].f > frame) i = 0;  // the parent went back: a loop or a jump
+// The transform on a frame of a run of keys, starting from the key it stood on last (a tween moves
+// on one key at a time); gives back the key it stands on now. Inline: the tick calls it for every
+// tweened child on every frame.
+[[gnu::always_inline]] inline unsigned tweenAt(const Key* keys, unsigned n, unsigned i, int frame, Transform& out) {
+  if (i >= n || keys[i].f > frame) i = 0;  // the parent went back: a loop or a jump
   while (i + 1 < n && keys[i + 1].f <= frame) ++i;
-  cursor = int(i);
   const Key* k0 = &keys[i];
   const Key* k1 = i + 1 < n ? &keys[i + 1] : nullptr;
   if (!k1 || frame <= k0->f) {
     out = {k0->x, k0->y, k0->sx, k0->sy, k0->r, k0->a};
-    return;
+    return i;
   }
   float u = float(frame - k0->f) / float(k1->f - k0->f);
   if (k0->ease > 0) {  // ease out: fast start, soft landing
@@ -107,6 +107,11 @@ struct Symbol {
   auto lerp = [u](float a, float b) { return a + (b - a) * u; };
   out = {lerp(k0->x, k1->x), lerp(k0->y, k1->y), lerp(k0->sx, k1->sx), lerp(k0->sy, k1->sy),
          lerp(k0->r, k1->r), lerp(k0->a, k1->a)};
+  return i;
+}
+
+inline void Span::at(int frame, int& cursor, Transform& out) const {
+  cursor = int(tweenAt(keys.data(), unsigned(keys.size()), unsigned(cursor), frame, out));
 }
 
 }  // namespace tt

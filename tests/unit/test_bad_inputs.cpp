@@ -67,6 +67,16 @@ TEST(BadInputs, BrokenSymbolFilesEndInAnErrorNamingTheFileAndField) {
   }
 }
 
+TEST(BadInputs, ASpanOfMoreKeysThanAClipCountsIsRefused) {
+  std::string keys;
+  for (int f = 1; f <= 65536; ++f) keys += (f > 1 ? ",{\"f\":" : "{\"f\":") + std::to_string(f) + "}";
+  Library lib;
+  EXPECT_FALSE(lib.loadString(R"({"symbols": {"long": {"frames": 65536, "layers": [[{"from": 1, "to": 65536,
+      "symbol": "long", "keys": [)" + keys + "]}]]}}}", "long.json"));
+  std::string errs = allErrors(lib);
+  EXPECT_NE(errs.find("keys: at most 65535 keys in a span"), std::string::npos) << errs;
+}
+
 TEST(BadInputs, BrokenPicturesAreRefusedBeforeTheRasteriserSeesThem) {
   struct Case { const char* file; const char* want; };
   for (const Case& c : std::vector<Case>{{"svg_stof_viewbox.svg", "no usable viewBox"},
