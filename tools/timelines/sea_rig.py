@@ -1,6 +1,7 @@
 # The sea baby drawn from the common rig pieces: pose keys per frame, walks, hops and jumps, and the
 # things it holds. Used by sea_gen.py.
 import math
+import rig
 from rig import Track, Pose, poses, pieces, key, finish, rot, lerp, explicit
 
 S = 0.85          # the baby is a little smaller here: three parts share the stage
@@ -8,18 +9,9 @@ Y = 480           # the sea floor under its feet
 HOLD = -30        # right arm a little forward, holding something
 
 
-def art(name, frm=1, to=None, keys=None):
-    s = {'from': frm, 'art': name}
-    if to: s['to'] = to
-    if keys: s['keys'] = explicit(keys)
-    return s
-
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
-    if keys: s['keys'] = explicit(keys)
-    return s
+# every span here writes its keys' defaults out (explicit): the tables leave them out
+def art(name, frm=1, to=None, keys=None): return rig.art(name, frm, to, explicit(keys))
+def clip(sym, frm, to, child=None, keys=None): return rig.clip(sym, frm, to, child, explicit(keys))
 
 
 class Baby:

@@ -1,17 +1,11 @@
 # The tunnel's babies: a pose track per clip -> rig layers drawn only on the frames where that clip draws
 # the baby, plus the things it holds. Built on rig.py (poses by key frames, walk cycles from distance).
 import math
-from rig import Track, poses, pieces, key, finish, rot, lerp
+from rig import Track, poses, pieces, key, finish, rot, lerp, clip
 
 def art(name, frm, to=None, keys=None):
     s = {'from': frm, 'art': name}
     if to and to != frm: s['to'] = to
-    if keys: s['keys'] = keys
-    return s
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
     if keys: s['keys'] = keys
     return s
 
