@@ -513,11 +513,7 @@ T.k(3124, jy=-24).k(3130, jy=0).k(3136, jy=-6)
 snd(3117, 'common/giggle'); snd(3124, 'common/chime')
 
 P = poses(T, 1, N)
-prev = None
-for f in range(1, N + 1):
-    p = P[f]
-    if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-    prev = p
+stop_at_cuts(P, 1, N)
 for f in range(3, N + 1):
     if P[f].walking and P[f - 1].walking and int(P[f].phase * 2) != int(P[f - 1].phase * 2):
         snd(f, 'common/step')

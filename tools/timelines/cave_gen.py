@@ -20,11 +20,7 @@ def snd(sounds, f, name): sounds.setdefault(str(f), []).append(name)
 def rig(T, N, offx=0, offy=0, first=1, head_child='head', with_hand=None, extra=None):
     """layers of a baby drawn from a pose track: legs, body, head (child), arms, optionally the hand child"""
     P = poses(T, first, N)
-    prev = None
-    for f in range(first, N + 1):
-        p = P[f]
-        if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-        prev = p
+    stop_at_cuts(P, first, N)
     PC = {f: pieces(P[f]) for f in range(first, N + 1)}
     def span(name, sym, child=None):
         ks = finish([key(f, PC[f][name][0] + offx, PC[f][name][1] + offy, *PC[f][name][2:]) for f in range(first, N + 1)])

@@ -47,13 +47,6 @@ HOLD = -22
 PIECES = [('legL', 'baby_leg'), ('legR', 'baby_leg'), ('body', 'baby_body'), ('head', None), ('armL', 'baby_arm'),
           ('armR', 'baby_arm')]
 
-def walk_fix(P, a, b):
-    prev = None
-    for f in range(a, b + 1):
-        p = P[f]
-        if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-        prev = p
-
 def steps(P, a, b, snd):
     for f in range(a + 1, b + 1):
         if P[f].walking and int(P[f].phase * 2) != int(P[f - 1].phase * 2): snd.add(f, 'common/step')
@@ -90,7 +83,7 @@ def held(P, a, b, origin=(0, 0), dx=0, dy=0, theta=0, side='R'):
 
 def track_poses(T, a, b):
     P = poses(T, a, b)
-    walk_fix(P, a, b)
+    stop_at_cuts(P, a, b)
     return P
 
 def front(T, f, x, y=Y, **kw):

@@ -216,11 +216,7 @@ T.k(2118, d=-1, x=AT_SNAKE_R); T.k(2158, x=REST, d=-1); front(2160); front(2162)
 snd(2093, 'common/giggle'); snd(2105, 'common/whoosh')
 
 P = poses(T, 1, N)
-prev = None
-for f in range(1, N + 1):
-    p = P[f]
-    if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-    prev = p
+stop_at_cuts(P, 1, N)
 for f in range(2, N + 1):
     if P[f].walking and int(P[f].phase * 2) != int(P[f - 1].phase * 2): snd(f, 'common/step')
 PC = {f: pieces(P[f]) for f in range(1, N + 1)}

@@ -58,11 +58,7 @@ TREETOP = (176, 172)        # where the fly takes food, and the worm's climb end
 def rig_layers(T, first, last, spans, hold=None, extra_under=None):
     """Rig pieces for the frames in `spans` ([(a, b)]), posed by track T; optional held item (art, fn)."""
     P = poses(T, first, last)
-    prev = None
-    for f in range(first, last + 1):
-        p = P[f]
-        if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-        prev = p
+    stop_at_cuts(P, first, last)
     PC = {f: pieces(P[f]) for f in range(first, last + 1)}
     def span_keys(a, b, name):
         return finish([key(f, *PC[f][name]) for f in range(a, b + 1)])

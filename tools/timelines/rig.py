@@ -100,6 +100,15 @@ def pieces(p):
     out['m'] = m
     return out
 
+def stop_at_cuts(P, first, last):
+    """A pose more than 30 away from the one before is a cut between two sequences, not a walk: no walk
+    cycle there (and so no step)."""
+    prev = None
+    for f in range(first, last + 1):
+        p = P[f]
+        if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
+        prev = p
+
 class Track:
     """Pose keys for a stretch of frames; poses tween linearly between keys, walking phase by distance."""
     def __init__(self):

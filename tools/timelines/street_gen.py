@@ -206,12 +206,7 @@ T.k(1186, x=610, y=298, s=0.72)
 snd(1076, 'common/giggle'); snd(1150, 'common/babble3')
 
 P = poses(T, 1, N)
-# a jump between sequences is not a walk
-prev = None
-for f in range(1, N + 1):
-    p = P[f]
-    if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-    prev = p
+stop_at_cuts(P, 1, N)
 # steps: a footfall whenever the walk cycle passes a half
 last = None
 for f in range(2, N + 1):
