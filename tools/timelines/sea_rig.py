@@ -2,7 +2,7 @@
 # things it holds. Used by sea_gen.py.
 import math
 import rig
-from rig import Track, Pose, poses, pieces, key, finish, rot, lerp, explicit
+from rig import Track, Pose, poses, stop_at_cuts, pieces, key, finish, rot, lerp, explicit
 
 S = 0.85          # the baby is a little smaller here: three parts share the stage
 Y = 480           # the sea floor under its feet
@@ -69,11 +69,9 @@ class Baby:
 
     def done(self):
         self.P = poses(self.T, 1, self.n)
-        prev = None
-        for f in range(1, self.n + 1):
-            p = self.P[f]
-            if f in self.air or (prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30): p.walking = False
-            prev = p
+        stop_at_cuts(self.P, 1, self.n)
+        for f in self.air:   # nor is a hop or a jump through the air
+            if f in self.P: self.P[f].walking = False
         for f in range(2, self.n + 1):
             if self.P[f].walking and self.P[f - 1].walking and int(self.P[f].phase * 2) != int(self.P[f - 1].phase * 2):
                 self.snd(f, 'common/step')
