@@ -45,3 +45,36 @@ def band(top, L, R, B, r):
     """a filled area under an open top contour (path text starting with M at x=L, ending at x=R),
     closed along a frame whose bottom corners are rounded by r (so it stays inside a rounded picture)"""
     return f'{top} L {R} {B-r} Q {R} {B} {R-r} {B} L {L+r} {B} Q {L} {B} {L} {B-r} Z'
+
+# ---------------------------------------------------------------- shapes, in the house outline
+# The level generators draw with these; numbers are written to one decimal (a whole one without its ".0")
+# so that the files stay short and a redrawn piece reads as a small diff.
+
+def num(v):
+    s = f'{v:.1f}'
+    return s[:-2] if s.endswith('.0') else s
+
+def sw(w):
+    """The outline of width w; width 0 means no outline."""
+    return st(w) if w else 'stroke="none"'
+
+def circle(cx, cy, r, fill, w=3, extra=''):
+    return f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="{fill}" {sw(w)}{extra}/>'
+
+def ellipse(cx, cy, rx, ry, fill, w=3, rot=0, extra=''):
+    tr = f' transform="rotate({num(rot)} {num(cx)} {num(cy)})"' if rot else ''
+    return f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="{fill}" {sw(w)}{tr}{extra}/>'
+
+def rect(x, y, w_, h, fill, w=3, rx=0, extra=''):
+    r = f' rx="{num(rx)}"' if rx else ''
+    return f'<rect x="{num(x)}" y="{num(y)}" width="{num(w_)}" height="{num(h)}"{r} fill="{fill}" {sw(w)}{extra}/>'
+
+def path(d, fill, w=3, extra=''):
+    return f'<path d="{d}" fill="{fill}" {sw(w)}{extra}/>'
+
+def line(x1, y1, x2, y2, w=2, c=O):
+    return f'<line x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}" fill="none" {st(w, c)}/>'
+
+def stroke(d, w=2, c=O, extra=''):
+    """An open line along path d: outline colour only, no fill."""
+    return f'<path d="{d}" fill="none" {st(w, c)}{extra}/>'

@@ -6,23 +6,8 @@ import json, math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from rig import *
 
-ARGS = [a for a in sys.argv[1:] if not a.startswith('--')]
-ROOT = ARGS[0] if ARGS else os.path.join(os.path.dirname(__file__), '..', '..')
-A = 'boss/'
-
-
-def art(name, frm=1, to=None, keys=None):
-    s = {'from': frm, 'art': A + name if '/' not in name else name}
-    if to: s['to'] = to
-    if keys: s['keys'] = keys
-    return s
-
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
-    if keys: s['keys'] = keys
-    return s
+ROOT = repo()
+art = area_art('boss')
 
 
 def at(f, x, y, **kw):
@@ -62,10 +47,6 @@ def sym(name, frames, layers, labels=None, sounds=None, doc=None, hit=None):
 def button(name, x0, y0, x1, y1):
     """An invisible hit button drawn in stage units: its clip sits at (0,0)."""
     sym(name, 1, [], hit={'rect': [x0, y0, x1 - x0, y1 - y0]})
-
-
-def keysof(a, b, fn):
-    return finish([key(f, *fn(f)) for f in range(a, b + 1)])
 
 
 def ease(t):
@@ -532,11 +513,7 @@ T.k(3124, jy=-24).k(3130, jy=0).k(3136, jy=-6)
 snd(3117, 'common/giggle'); snd(3124, 'common/chime')
 
 P = poses(T, 1, N)
-prev = None
-for f in range(1, N + 1):
-    p = P[f]
-    if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-    prev = p
+stop_at_cuts(P, 1, N)
 for f in range(3, N + 1):
     if P[f].walking and P[f - 1].walking and int(P[f].phase * 2) != int(P[f - 1].phase * 2):
         snd(f, 'common/step')
@@ -590,32 +567,32 @@ B.append([rig('legR', 'baby_leg')])
 B.append([rig('body', 'baby_body')])
 B.append([rig('head', 'baby_head', 'head')])
 # the eyes turned up: watching the friend jump for the clock, and at the end
-B.append([art('eyes_up', a_, b_, keysof(a_, b_, lambda f: PC[f]['head'])) for a_, b_ in [(466, 524), (3046, 3136)]])
+B.append([art('eyes_up', a_, b_, keys_of(a_, b_, lambda f: PC[f]['head'])) for a_, b_ in [(466, 524), (3046, 3136)]])
 B.append([rig('armL', 'baby_arm')])
 B.append([rig('armR', 'baby_arm')])
 # what the baby holds
 held = []
-held.append(art('tofli_bite', 66, 110, keysof(66, 110, lambda f: in_hand(dy=-4, sc=lerp(1, 0.3, (f - 66) / 44))(f))))
-held.append(art('cheese', 1233, 1378, keysof(1233, 1378, in_hand(dy=-8))))
+held.append(art('tofli_bite', 66, 110, keys_of(66, 110, lambda f: in_hand(dy=-4, sc=lerp(1, 0.3, (f - 66) / 44))(f))))
+held.append(art('cheese', 1233, 1378, keys_of(1233, 1378, in_hand(dy=-8))))
 B.append(held)
 keys_ = []
-keys_.append(art('key', 1591, 1740, keysof(1591, 1740, in_hand(dy=-4))))
-keys_.append(art('key', 1788, 2096, keysof(1788, 2096, in_hand(dy=-4))))
-keys_.append(art('key', 2097, 2113, keysof(2097, 2113, from_to(2097, 2113, PC[2097]['handR'], KEYFLOOR, arc=40, r1=540))))
-keys_.append(art('key', 2158, 2192, keysof(2158, 2192, in_hand(dy=-4))))
+keys_.append(art('key', 1591, 1740, keys_of(1591, 1740, in_hand(dy=-4))))
+keys_.append(art('key', 1788, 2096, keys_of(1788, 2096, in_hand(dy=-4))))
+keys_.append(art('key', 2097, 2113, keys_of(2097, 2113, from_to(2097, 2113, PC[2097]['handR'], KEYFLOOR, arc=40, r1=540))))
+keys_.append(art('key', 2158, 2192, keys_of(2158, 2192, in_hand(dy=-4))))
 B.append(keys_)
-rock = [clip('boss_heldrock', 229, 232, 'heldrock', keysof(229, 232, in_hand(dy=-8))),
-        clip('boss_heldrock', 249, 252, 'heldrock', keysof(249, 252, in_hand(dy=-8))),
-        clip('boss_heldrock', 689, 738, 'heldrock', keysof(689, 738, in_hand(dy=-8))),
-        clip('boss_heldrock', 2333, 2827, 'heldrock', keysof(2333, 2827, in_hand(dy=-8)))]
+rock = [clip('boss_heldrock', 229, 232, 'heldrock', keys_of(229, 232, in_hand(dy=-8))),
+        clip('boss_heldrock', 249, 252, 'heldrock', keys_of(249, 252, in_hand(dy=-8))),
+        clip('boss_heldrock', 689, 738, 'heldrock', keys_of(689, 738, in_hand(dy=-8))),
+        clip('boss_heldrock', 2333, 2827, 'heldrock', keys_of(2333, 2827, in_hand(dy=-8)))]
 for n, (f0, fc, last) in enumerate(THROWS):
     if n == 0: continue
-    rock.append(clip('boss_heldrock', f0, f0 + 7, 'heldrock', keysof(f0, f0 + 7, in_hand(dy=-8))))
+    rock.append(clip('boss_heldrock', f0, f0 + 7, 'heldrock', keys_of(f0, f0 + 7, in_hand(dy=-8))))
 flying = []
 for n, (f0, fc, last) in enumerate(THROWS):
     a = f0 + 8
     flying.append(clip('boss_heldrock', a, fc - 1, 'flyrock',
-                       keysof(a, fc - 1, from_to(a, fc - 1, PC[a]['handR'], (SLOT_X[n], SLOT_Y - 8), arc=70, r1=-360))))
+                       keys_of(a, fc - 1, from_to(a, fc - 1, PC[a]['handR'], (SLOT_X[n], SLOT_Y - 8), arc=70, r1=-360))))
 B.append(rock)
 B.append(flying)
 B.append([clip('baby_hand', 2, N, 'hand', finish([key(f, *PC[f]['handR'], PC[f]['m'], 1, 0) for f in range(2, N + 1)]))])
@@ -768,7 +745,7 @@ def spice(name, pic, at_, away, near, atf, left, total, shakeEnd):
     sym('boss_' + inner, shakeEnd, [[art(pic, 1, shakeEnd, finish([key(1)] + [key(2, 0, -20)] + wob + [key(shakeEnd, 0, -20)]))],
                                     [clip('boss_spicebtn', 1, shakeEnd, 'btn')]],
         labels={'shake': 2}, sounds={2: ['boss/shake']}, doc='The spice itself; "shake" loops over the pot.')
-    sym('boss_' + name, total, [[clip('boss_' + inner, 1, total, name, keysof(1, total, arcpos))]],
+    sym('boss_' + name, total, [[clip('boss_' + inner, 1, total, name, keys_of(1, total, arcpos))]],
         labels={'pose1': 2, 'pose2': atf + 1}, sounds={2: ['common/whoosh'], atf + 2: ['common/whoosh'], atf: ['common/drop']},
         doc='A spice: 1 away, "pose1" to the cook (stands at %d), "pose2" away again.' % atf)
 
@@ -796,8 +773,8 @@ sym('boss_smoke', 2, [[art('steam_cloud', 1), art('smoke_dark', 2)], [clip('boss
 sym('boss_smokeall', 2, [[clip('boss_smoke', 2, 2, 'smoke')]], doc='1 nothing; 2 the steam over the pot (dark when hot).')
 cook_layers = [[art('cook_body', 1, CK, [key(1, CX, CY)])],
                [clip('boss_inert', 1, CK, 'mc', at(1, CX, CY))],
-               [clip('boss_cookhead', 1, CK, 'head', keysof(1, CK, lambda f: (CX, CY - 118, 1, 1, cook_head(f))))],
-               [art('cook_arm', 1, CK, keysof(1, CK, lambda f: (CX + 22, CY - 96, 1, 1, cook_arm(f))))],
+               [clip('boss_cookhead', 1, CK, 'head', keys_of(1, CK, lambda f: (CX, CY - 118, 1, 1, cook_head(f))))],
+               [art('cook_arm', 1, CK, keys_of(1, CK, lambda f: (CX + 22, CY - 96, 1, 1, cook_arm(f))))],
                [clip('boss_pot', 1, CK, 'put', at(1, *POT))],
                [clip('boss_smokeall', 1, CK, 'smokeAll', at(1, POT[0], POT[1] - 30))],
                [art('cook_yuck', 151, 161, [key(151, CX + 30, CY - 150, 0.6, 0.6), key(156, CX + 30, CY - 160)]),
@@ -860,8 +837,8 @@ def albert_hand(f):
     x, y, sx, sy, r, pic = albert(f)
     if pic == 'albert_give': return (x - 44, y - 70, 1, 1, 0)
     return (x, y - 196 * sy, 1, 1, 0)
-alayers.append([clip('boss_stonepic_blue', 164, 199, 'bluestone', keysof(164, 199, albert_hand))])
-alayers.append([art('stone_white', 245, 284, keysof(245, 284, albert_hand))])
+alayers.append([clip('boss_stonepic_blue', 164, 199, 'bluestone', keys_of(164, 199, albert_hand))])
+alayers.append([art('stone_white', 245, 284, keys_of(245, 284, albert_hand))])
 asounds = {3: ['boss/creak'], 16: ['common/babble1'], 20: ['boss/boing'], 70: ['boss/boing'], 110: ['boss/boing'],
            150: ['boss/boing'], 164: ['common/pickup'], 184: ['boss/boing'], 213: ['boss/boing'], 220: ['boss/boing'],
            227: ['boss/boing'], 234: ['boss/boing'], 250: ['boss/boing'], 260: ['boss/boing'], 270: ['boss/boing'],
@@ -905,10 +882,10 @@ sym('boss_doghead', 1, [[art('dog_head')]])
 sym('boss_dogpaw', 1, [[art('dog_paw')]])
 sym('boss_dogkey', 1, [[art('key', keys=[key(1, 0, 0, r=-20)])]])
 sym('boss_shatiach', DN, [[art('dog_body', 1, DN)],
-                          [clip('boss_doghead', 1, DN, 'head', keysof(1, DN, lambda f: (-52, -40, 1, 1, dog_head(f))))],
-                          [clip('boss_dogkey', 1, DN, 'key', keysof(1, DN, lambda f: (dog_paw(f)[0] - 6, dog_paw(f)[1] - 12, 1, 1, 0)))],
-                          [clip('boss_dogpaw', 1, DN, 'hand', keysof(1, DN, lambda f: (dog_paw(f)[0], dog_paw(f)[1], 1, 1, dog_paw(f)[2])))],
-                          [art('dog_tail', 1, DN, keysof(1, DN, lambda f: (44, -22, 1, 1, 18 * math.sin(f / 2) if 20 < f < 80 else 0)))]],
+                          [clip('boss_doghead', 1, DN, 'head', keys_of(1, DN, lambda f: (-52, -40, 1, 1, dog_head(f))))],
+                          [clip('boss_dogkey', 1, DN, 'key', keys_of(1, DN, lambda f: (dog_paw(f)[0] - 6, dog_paw(f)[1] - 12, 1, 1, 0)))],
+                          [clip('boss_dogpaw', 1, DN, 'hand', keys_of(1, DN, lambda f: (dog_paw(f)[0], dog_paw(f)[1], 1, 1, dog_paw(f)[2])))],
+                          [art('dog_tail', 1, DN, keys_of(1, DN, lambda f: (44, -22, 1, 1, 18 * math.sin(f / 2) if 20 < f < 80 else 0)))]],
     sounds={10: ['boss/woof'], 30: ['boss/woof'], 60: ['common/pop']},
     doc='The dog: asleep (1), wakes and holds out the key 2..43, lies down again by 84.')
 
@@ -941,8 +918,8 @@ def sack(f):
 def srun(f):
     return seg(f, [(20, 0, -70, 0.3, 0.3, 0), (30, -10, -120, 1, 1, 0), (40, -20, -96, 1, 1, 0), (58, -20, -96, 1, 1, 0),
                    (75, -60, -30, 1, 1, 0), (90, HOLE[0] - SACKS[0], HOLE[1] - SACKS[1] + 4, 0.6, 0.6, 0)])
-sym('boss_sakim', SN, [[art('sacks', 1, SN, keysof(1, SN, sack))],
-                       [art('mouse_rock', 20, 90, keysof(20, 90, srun))]],
+sym('boss_sakim', SN, [[art('sacks', 1, SN, keys_of(1, SN, sack))],
+                       [art('mouse_rock', 20, 90, keys_of(20, 90, srun))]],
     sounds={2: ['boss/shake'], 24: ['boss/squeak'], 60: ['boss/squeak'], 88: ['common/pop']},
     doc='The sacks: stirred 2..22, the mouse jumps out with the yellow rock and runs into its hole by 91.')
 
@@ -958,13 +935,13 @@ def cuckoo(f):
     if 164 <= f <= 187: return (0, 66, 1, 1, 0)
     return None
 sym('boss_bluestone', 1, [[art('stone_blue', keys=[key(1, 0, 0, 0.85, 0.85)])]])
-sym('boss_kukia', KN, [[art('clock', 1, KN, keysof(1, KN, lambda f: (0, 0, 1, 1, 3 * math.sin(f * 2.2) if 164 <= f <= 187 else 0)))],
-                       [art('clock_pendulum', 1, KN, keysof(1, KN, lambda f: (0, 120, 1, 1, 18 * math.sin(2 * math.pi * f / 24) if f > 1 else 0)))],
-                       [art('clock_door_open', 2, 187, keysof(2, 187, lambda f: (-18, 48, max(0.05, kdoor(f)), 1, 0)))],
+sym('boss_kukia', KN, [[art('clock', 1, KN, keys_of(1, KN, lambda f: (0, 0, 1, 1, 3 * math.sin(f * 2.2) if 164 <= f <= 187 else 0)))],
+                       [art('clock_pendulum', 1, KN, keys_of(1, KN, lambda f: (0, 120, 1, 1, 18 * math.sin(2 * math.pi * f / 24) if f > 1 else 0)))],
+                       [art('clock_door_open', 2, 187, keys_of(2, 187, lambda f: (-18, 48, max(0.05, kdoor(f)), 1, 0)))],
                        [art('cuckoo', 11, 140, [key(11, 0, 66, 0.4, 0.4), key(16, 0, 78, 1, 1), key(140, 0, 78)]),
                         art('cuckoo_sad', 164, 187, [key(164, 0, 70)])],
                        [clip('boss_bluestone', 11, 163, 'bluestone', [key(11, 0, 66, 0.4, 0.4), key(16, PERCH[0] - KUKIA[0], PERCH[1] - KUKIA[1])])],
-                       [art('clock_weights', 1, KN, keysof(1, KN, lambda f: (0, 0, 1, 1, 0) if not (2 <= f <= 20) else (0, 8 * math.sin(math.pi * (f - 2) / 18), 1, 1, 0)))]],
+                       [art('clock_weights', 1, KN, keys_of(1, KN, lambda f: (0, 0, 1, 1, 0) if not (2 <= f <= 20) else (0, 8 * math.sin(math.pi * (f - 2) / 18), 1, 1, 0)))]],
     labels={'trrr': 164}, sounds={2: ['boss/click'], 16: ['boss/cuckoo'], 60: ['boss/cuckoo'], 100: ['boss/cuckoo'],
                                   164: ['boss/rattle'], 188: ['boss/click']},
     doc='The cuckoo clock: pulled, its door opens and the cuckoo shows the blue stone 11..163; "trrr" 164..187 empty.')
@@ -981,20 +958,20 @@ def hen(f):
 hl = by_picture(hen, LN, ['hen', 'hen_fly'])
 WR = (WHITE[0] - HEN[0], WHITE[1] - HEN[1])
 hl.insert(0, [art('stone_white', 1, 91, [key(1, *WR)]),
-              art('stone_white', 92, 150, keysof(92, 150, lambda f: (hen(f)[0] + 4, hen(f)[1] + 26, 1, 1, 0))),
+              art('stone_white', 92, 150, keys_of(92, 150, lambda f: (hen(f)[0] + 4, hen(f)[1] + 26, 1, 1, 0))),
               art('stone_white', 151, 204, [key(151, AH[0], AH[1])])])
 sym('boss_lavan', LN, hl, sounds={5: ['boss/cluck'], 60: ['boss/cluck'], 92: ['common/pickup'], 150: ['common/drop'], 180: ['boss/cluck']},
     doc='The hen on the white rock: wakes, flies it down to the friend (92..150), back on her shelf by 200.')
 
 # ---------------------------------------------------------------- the room, the level and its closing
-sym('boss_fish', 40, [[art('fishbowl', 1, 40)], [art('fish', 1, 40, keysof(1, 40, lambda f: (
+sym('boss_fish', 40, [[art('fishbowl', 1, 40)], [art('fish', 1, 40, keys_of(1, 40, lambda f: (
     (0, -22 + (f % 5), 1, 1, 0) if f <= 5 else (18 * math.sin(2 * math.pi * (f - 5) / 35), -22 - 6 * math.sin(4 * math.pi * (f - 5) / 35),
                                                1 if math.cos(2 * math.pi * (f - 5) / 35) > 0 else -1, 1, 0))))],
                       [art('bubble', 1, 40, [key(1, 6, -30, 0.6, 0.6), key(5, 6, -44, 1, 1, a=0), key(6, 6, -30, 0.6, 0.6, a=0), key(40, 6, -30, 0.6, 0.6, a=0)])]],
     sounds={6: ['boss/bubble']}, doc='The goldfish: a bubble (1..5) again and again, now and then a lap of the bowl (6..40).')
 sym('boss_cat', 120, [[art('basket', 1, 120)],
-                      [art('cat_sleep', 1, 120, keysof(1, 120, lambda f: (0, -12, 1, 1 + 0.03 * math.sin(2 * math.pi * f / 26), 0)))],
-                      [art('cat_head', 1, 120, keysof(1, 120, lambda f: (-26, -26 - (10 * math.sin(math.pi * (f - 26) / 94) if f > 26 else 0), 1, 1, 0)))]],
+                      [art('cat_sleep', 1, 120, keys_of(1, 120, lambda f: (0, -12, 1, 1 + 0.03 * math.sin(2 * math.pi * f / 26), 0)))],
+                      [art('cat_head', 1, 120, keys_of(1, 120, lambda f: (-26, -26 - (10 * math.sin(math.pi * (f - 26) / 94) if f > 26 else 0), 1, 1, 0)))]],
     doc='The cat asleep: breathes (1..26), now and then lifts its head (27..120).')
 sym('boss_room', 1, [[art('room_bg')],
                      [clip('boss_fish', 1, 1, None, at(1, 598, 268))],
@@ -1031,16 +1008,6 @@ def explicit(obj):
 explicit(SYM)
 
 
-def dump(obj, path):
-    with open(path, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
-
-
-os.makedirs(os.path.join(ROOT, 'assets', 'boss'), exist_ok=True)
 dump(SYM, os.path.join(ROOT, 'assets', 'boss', 'boss.json'))
 # the list of pictures the timelines use, for the art generator's check
 used = sorted({sp['art'] for s in SYM.values() for l in s['layers'] for sp in l if 'art' in sp})

@@ -5,20 +5,8 @@ import json, math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from rig import *
 
-_args = [a for a in sys.argv[1:] if not a.startswith('--')]
-ROOT = _args[0] if _args else os.path.join(os.path.dirname(__file__), '..', '..')
-
-def art(name, frm=1, to=None, keys=None):
-    s = {'from': frm, 'art': 'bridge/' + name if '/' not in name else name}
-    if to: s['to'] = to
-    if keys: s['keys'] = keys
-    return s
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
-    if keys: s['keys'] = keys
-    return s
+ROOT = repo()
+art = area_art('bridge')
 
 def at(f, x, y, **kw): return [key(f, x, y, **kw)]
 
@@ -654,11 +642,7 @@ L = [[art('bg', 1, LN)],
      [clip('bridge_closing', 50, LN, 'closing')]]
 B['Level8'] = {'doc': 'Level 8, the bridge: "home" 2; the lock stretch 3..49; "finish" 50..79.', 'frames': LN,
                'labels': {'home': 2, 'finish': 50}, 'sounds': {'17': 'common/whoosh', '31': 'common/whoosh'}, 'layers': L}
-for layer in B['Level8']['layers']:
-    for sp in layer:
-        ks = sp.get('keys') or [key(sp['from'])]
-        for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 265, 1)
-        sp['keys'] = ks
+centre(B['Level8']['layers'])
 
 def explicit(obj):
     """The loader carries a missing key value over from the key before; our keys mean the default instead."""
@@ -672,15 +656,6 @@ def explicit(obj):
                         if abs(want - carried[a]) > 1e-6: k[a] = want
                         elif a in k and a not in ('x', 'y'): del k[a]
                         carried[a] = want
-
-def dump(obj, path):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
 
 explicit(B)
 dump(B, os.path.join(ROOT, 'assets', 'bridge', 'bridge.json'))

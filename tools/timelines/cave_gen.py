@@ -4,29 +4,15 @@ import json, math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from rig import *
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..')
+ROOT = repo()
 SYM = {}
 
-def art(name, frm=1, to=None, keys=None):
-    s = {'from': frm, 'art': 'cave/' + name if '/' not in name else name}
-    if to: s['to'] = to
-    if keys: s['keys'] = keys
-    return s
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
-    if keys: s['keys'] = keys
-    return s
+art = area_art('cave')
 
 def at(x, y, f=1, **kw): return [key(f, x, y, **kw)]
 
 def btn(sym, **hit):
     SYM[sym] = {'frames': 1, 'hit': hit, 'layers': []}
-
-def keys_fn(a, b, fn):
-    """keys for frames a..b from fn(f) -> (x, y, sx, sy, r[, a])"""
-    return finish([key(f, *fn(f)) for f in range(a, b + 1)])
 
 def snd(sounds, f, name): sounds.setdefault(str(f), []).append(name)
 
@@ -34,11 +20,7 @@ def snd(sounds, f, name): sounds.setdefault(str(f), []).append(name)
 def rig(T, N, offx=0, offy=0, first=1, head_child='head', with_hand=None, extra=None):
     """layers of a baby drawn from a pose track: legs, body, head (child), arms, optionally the hand child"""
     P = poses(T, first, N)
-    prev = None
-    for f in range(first, N + 1):
-        p = P[f]
-        if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-        prev = p
+    stop_at_cuts(P, first, N)
     PC = {f: pieces(P[f]) for f in range(first, N + 1)}
     def span(name, sym, child=None):
         ks = finish([key(f, PC[f][name][0] + offx, PC[f][name][1] + offy, *PC[f][name][2:]) for f in range(first, N + 1)])
@@ -110,7 +92,7 @@ def waddle(f):
     return (0, -5 * abs(math.sin(math.pi * t)), 1, 1, 6 * math.sin(math.pi * t))
 SYM['cave_babywalk'] = {'doc': 'The baby toddling in: four passes, then it stands.', 'frames': WN,
                         'sounds': {'7': 'common/step', '20': 'common/step', '33': 'common/step'},
-                        'layers': [[clip('cave_babyfig', 1, WN, 'baby', keys_fn(1, WN, waddle))]]}
+                        'layers': [[clip('cave_babyfig', 1, WN, 'baby', keys_of(1, WN, waddle))]]}
 
 # the shell pictures and a shell
 SYM['cave_shellpic'] = {'frames': 8, 'layers': [[art(f'shell{i}', i, i) for i in range(1, 9)]]}
@@ -135,7 +117,7 @@ SYM['cave_shell'] = {'doc': 'A shell: rest 1, "drag" 2..14, "stopDrag" 15..23, "
                             '"fall" 45..118 (trembles to 96, tumbles 97..118).', 'frames': 118,
                      'labels': {'drag': 2, 'stopDrag': 15, 'newPlace': 24, 'back': 38, 'fall': 45},
                      'sounds': {'2': 'cave/lift', '24': 'cave/click', '38': 'cave/slide', '97': 'cave/tumble'},
-                     'layers': [[clip('cave_shellpic', 1, 118, 'shell', keys_fn(1, 118, shell_key))]]}
+                     'layers': [[clip('cave_shellpic', 1, 118, 'shell', keys_of(1, 118, shell_key))]]}
 SYM['cave_marker'] = {'doc': 'A place on the shell door; only its position is used.', 'frames': 1, 'layers': []}
 SYM['cave_heads'] = {'doc': 'The faces over the door: frame N shows N - 1 awake.', 'frames': 9,
                      'layers': [[art(f'heads{i}', i, i) for i in range(1, 10)]]}
@@ -167,8 +149,8 @@ SYM['cave_puzzle'] = {'doc': 'The shell puzzle: wakes 1..94 (drags do not count)
                       'labels': {'open': 96},
                       'sounds': {'2': 'cave/sparkle', '33': 'cave/sparkle', '64': 'cave/sparkle', '97': 'cave/fanfare',
                                  '170': 'cave/rumble'},
-                      'layers': [[art('glow', 1, 211, keys_fn(1, 211, glow_key))],
-                                 [art('stone_door', 1, 211, keys_fn(1, 211, door_key))],
+                      'layers': [[art('glow', 1, 211, keys_of(1, 211, glow_key))],
+                                 [art('stone_door', 1, 211, keys_of(1, 211, door_key))],
                                  [clip('cave_shells', 1, 211, 'game', [key(1, a=0), key(10, a=0), key(40), key(169), key(180, a=0)])],
                                  [clip('cave_heads', 1, 211, 'heads', [key(1, 420, 30, a=0), key(20, 420, 30, a=0), key(50, 420, 46)])]]}
 # the snail by the entrance
@@ -182,8 +164,8 @@ def snail_body(f):
     return (0, 0, 1, 1, 0)
 SYM['cave_snail'] = {'doc': 'A snail by the entrance: rests, crawls (s1), hides (s2), wiggles (s3).', 'frames': SN,
                      'labels': {'s1': 3, 's2': 61, 's3': 141}, 'sounds': {'62': 'cave/slurp', '120': 'cave/slurp'},
-                     'layers': [[art('snail_body', 1, SN, keys_fn(1, SN, snail_body))],
-                                [art('snail_shell', 1, SN, keys_fn(1, SN, lambda f: (snail_body(f)[0], 0, 1, 1, 0)))]]}
+                     'layers': [[art('snail_body', 1, SN, keys_of(1, SN, snail_body))],
+                                [art('snail_shell', 1, SN, keys_of(1, SN, lambda f: (snail_body(f)[0], 0, 1, 1, 0)))]]}
 # the entrance: the baby toddles in (1..152), waits (153), walks into the cave (154..200)
 def walker(f):
     if f <= 152: return (lerp(-60, 170, (f - 1) / 151), 482, 1, 1, 0)
@@ -197,7 +179,7 @@ SYM['cave_entrance'] = {'doc': 'The entrance: the baby walks in (1..153), the pu
                         'layers': [[art('entrance_bg', 1, 200)],
                                    [clip('cave_snail', 1, 200, None, at(730, 478))],
                                    [clip('cave_puzzle', 1, 200, 'puzzle')],
-                                   [clip('cave_babywalk', 1, 200, 'babywalk', keys_fn(1, 200, walker))]]}
+                                   [clip('cave_babywalk', 1, 200, 'babywalk', keys_of(1, 200, walker))]]}
 
 # ------------------------------------------------------------------ the chamber
 REST, GY = 200, 478
@@ -226,9 +208,9 @@ SYM['cave_zeroa'] = {'doc': 'The arm: comes out 2..12, takes the diamond at 13, 
                             '(holds it over the baby), "scare" 223..250, "drop" 251..267, 268 empty.', 'frames': ZN,
                      'labels': {'loop': 61, 'scare': 223, 'drop': 251},
                      'sounds': {'2': 'cave/slurp', '224': 'cave/shake'},
-                     'layers': [[art('arm', 1, ZN, keys_fn(1, ZN, lambda f: (HATCH[0], HATCH[1], arm_pose(f)[1], 1, arm_pose(f)[0], 0 if f == 1 else 1)))],
-                                [clip('cave_yad', 1, ZN, 'yad', keys_fn(1, ZN, lambda f: (tip(f)[0], tip(f)[1], 1, 1, tip(f)[2], 0 if f == 1 else 1)))],
-                                [clip('cave_btn_hand', 1, ZN, 'btn', keys_fn(1, ZN, lambda f: (tip(f)[0], tip(f)[1], 1, 1, tip(f)[2])))]]}
+                     'layers': [[art('arm', 1, ZN, keys_of(1, ZN, lambda f: (HATCH[0], HATCH[1], arm_pose(f)[1], 1, arm_pose(f)[0], 0 if f == 1 else 1)))],
+                                [clip('cave_yad', 1, ZN, 'yad', keys_of(1, ZN, lambda f: (tip(f)[0], tip(f)[1], 1, 1, tip(f)[2], 0 if f == 1 else 1)))],
+                                [clip('cave_btn_hand', 1, ZN, 'btn', keys_of(1, ZN, lambda f: (tip(f)[0], tip(f)[1], 1, 1, tip(f)[2])))]]}
 # the hand: the diamond is drawn in it from the grab (13) until it lies on the floor (167)
 def to_local(f_arm, wx, wy):
     x, y, th = tip(f_arm)
@@ -258,9 +240,9 @@ SYM['cave_yad'] = {'doc': 'The hand: waits on 2, grabs the diamond at 13, "loop"
                           '"drop" 132..168 (lets go, the diamond falls to the floor and lies there until 168).',
                    'frames': 168, 'labels': {'loop': 61, 'scare': 106, 'drop': 132},
                    'sounds': {'13': 'cave/grab', '132': 'cave/whoops', '150': ['common/drop', 'cave/sparkle']},
-                   'layers': [[art('hand_open', 1, 12), art('hand_closed', 13, 133, keys_fn(13, 133, lambda f: (0, 0, 1, 1, hand_rot(f)))),
+                   'layers': [[art('hand_open', 1, 12), art('hand_closed', 13, 133, keys_of(13, 133, lambda f: (0, 0, 1, 1, hand_rot(f)))),
                                art('hand_open', 134, 168)],
-                              [art('diamond', 13, 167, keys_fn(13, 167, gem_in_hand))]]}
+                              [art('diamond', 13, 167, keys_of(13, 167, gem_in_hand))]]}
 
 SYM['cave_door'] = {'doc': 'The hatch in the wall: shut (1), the lid rolls up 2..30, eyes in the dark 31..54.', 'frames': 55,
                     'sounds': {'2': 'cave/hatch'},
@@ -273,7 +255,7 @@ def panel(f):
 SYM['cave_yahalomdoor'] = {'doc': 'The little door with the diamond: shut (1, with its button), opens 2..14, empty 15.',
                            'frames': 15, 'sounds': {'2': 'cave/creak'},
                            'layers': [[art('niche', 1, 15)], [art('diamond', 1, 14, [key(1, 0, 2, 0.85, 0.85)])],
-                                      [art('niche_door', 1, 15, keys_fn(1, 15, panel))],
+                                      [art('niche_door', 1, 15, keys_of(1, 15, panel))],
                                       [clip('cave_btn_niche', 1, 1, 'btn')]]}
 SYM['cave_btn_gem'] = {'frames': 1, 'hit': {'ellipse': [0, 0, 40, 36]}, 'layers': []}
 SYM['cave_yahalom'] = {'doc': 'The diamond on the floor: 1 there (with its button), 2 not.', 'frames': 2,
@@ -343,7 +325,7 @@ def gem_layer(P, PC):
         hx, hy = PC[f]['handR']
         s = P[f].s
         return (hx + PC[f]['m'] * 6 * s, hy - 14 * s, 0.8 * s, 0.8 * s, 0)
-    return [art('diamond', 148, 256, keys_fn(148, 256, fn))]
+    return [art('diamond', 148, 256, keys_of(148, 256, fn))]
 blayers, BP, BPC = rig(T, N, first=2, with_hand='hand', extra=gem_layer)
 steps(BP, 2, N, bsounds)
 blayers.insert(0, [clip('baby_stand', 1, 1, 'baby', at(REST, GY))])
@@ -390,9 +372,9 @@ SPN = 90
 SYM['cave_spider'] = {'doc': 'The spider: idles 1..24, "down" 26..43, "downLoop" 44..65 (hangs, glowing), "up" 66..90.',
                       'frames': SPN, 'labels': {'down': 26, 'downLoop': 44, 'up': 66},
                       'sounds': {'26': 'cave/zip_down', '66': 'cave/zip_up'},
-                      'layers': [[art('thread', 1, SPN, keys_fn(1, SPN, lambda f: (0, -40, 1, (spider_y(f) + 40 - 20) / 100, 0)))],
-                                 [art('spider_lit', 36, 72, keys_fn(36, 72, lambda f: (0, spider_y(f), 1, 1, 0, min(1, (f - 36) / 4) if f < 66 else max(0, (72 - f) / 6))))],
-                                 [art('spider', 1, SPN, keys_fn(1, SPN, lambda f: (0, spider_y(f), 1, 1, 4 * math.sin(2 * math.pi * f / 12) if f <= 25 else 0)))]]}
+                      'layers': [[art('thread', 1, SPN, keys_of(1, SPN, lambda f: (0, -40, 1, (spider_y(f) + 40 - 20) / 100, 0)))],
+                                 [art('spider_lit', 36, 72, keys_of(36, 72, lambda f: (0, spider_y(f), 1, 1, 0, min(1, (f - 36) / 4) if f < 66 else max(0, (72 - f) / 6))))],
+                                 [art('spider', 1, SPN, keys_of(1, SPN, lambda f: (0, spider_y(f), 1, 1, 4 * math.sin(2 * math.pi * f / 12) if f <= 25 else 0)))]]}
 SYM['cave_btn_spider'] = {'frames': 1, 'hit': {'rect': [-50, -30, 100, 100]}, 'layers': []}
 SYM['cave_spiderswitch'] = {'doc': 'The spider switch: rests on 1; lowered 2..48 (light on at 12), waits on 48; "up" 49..96 '
                                    '(light off at 84).', 'frames': 96, 'labels': {'up': 49},
@@ -413,7 +395,7 @@ SYM['cave_board'] = {'doc': 'The light board: beams l0 and lNpK, nodes a1..a11, 
 SYM['cave_torch'] = {'doc': 'A torch: flares up once (from 2..6) and burns still from 35.', 'frames': 35,
                      'sounds': {'7': 'cave/flare'},
                      'layers': [[art('torch', 1, 35)],
-                                [art('flame', 1, 35, keys_fn(1, 35, lambda f: (0, -4, *( (lerp(1.8, 1, min(1, (f - 2) / 30)),) * 2), 4 * math.sin(f))))]]}
+                                [art('flame', 1, 35, keys_of(1, 35, lambda f: (0, -4, *( (lerp(1.8, 1, min(1, (f - 2) / 30)),) * 2), 4 * math.sin(f))))]]}
 BN = 210
 def wing(f, side):
     r = 0
@@ -432,9 +414,9 @@ SYM['cave_bat'] = {'doc': 'A bat under the roof, upside down: rests 1..4; s1 fla
                           's5 flaps fast, s6 turns round.', 'frames': BN,
                    'labels': {'s1': 5, 's2': 30, 's3': 63, 's4': 94, 's5': 119, 's6': 153},
                    'sounds': {'6': 'cave/flap', '64': 'cave/squeak', '120': 'cave/flap', '130': 'cave/flap'},
-                   'layers': [[art('bat_wing', 1, BN, keys_fn(1, BN, lambda f: wing(f, -1)))],
-                              [art('bat_wing', 1, BN, keys_fn(1, BN, lambda f: wing(f, 1)))],
-                              [art('bat_body', 1, BN, keys_fn(1, BN, batbody))]]}
+                   'layers': [[art('bat_wing', 1, BN, keys_of(1, BN, lambda f: wing(f, -1)))],
+                              [art('bat_wing', 1, BN, keys_of(1, BN, lambda f: wing(f, 1)))],
+                              [art('bat_body', 1, BN, keys_of(1, BN, batbody))]]}
 SYM['cave_black_pic'] = {'frames': 1, 'layers': [[art('black', keys=[key(1, 0, 0, 10, 10)])]]}
 SYM['cave_black'] = {'doc': 'The black cover that ends the level: waits on 2, fades in 3..40, calls the shell on 62.',
                      'frames': 62, 'sounds': {'3': 'shell/fanfare'},
@@ -454,7 +436,7 @@ SYM['cave_chamber'] = {'doc': 'The chamber: its opening 1..207 (taps shut), then
                                   [clip('cave_yahalomdoor', 1, CN, 'yahalomdoor', at(*NICHE))],
                                   [clip('cave_statue', 1, CN, 'statue', at(*STATUE))],
                                   [clip('cave_floor', 1, CN, 'floor', at(*FLOOR))],
-                                  [clip('cave_baby', 1, CN, 'baby', keys_fn(1, CN, baby_in))],
+                                  [clip('cave_baby', 1, CN, 'baby', keys_of(1, CN, baby_in))],
                                   # the diamond lies in front of the baby's feet, so the whole of it takes taps
                                   [clip('cave_yahalom', 1, CN, 'yahalom', at(*GEM_FLOOR))],
                                   [clip('cave_board', 1, CN, 'game')],
@@ -466,12 +448,8 @@ LEVEL = [[art('entrance_bg', 1, 1)],
          [clip('cave_entrance', 2, 2, 'entrance')],
          [clip('cave_chamber', 3, 3, 'chamber')],
          [clip('cave_black', 3, 3, 'black')]]
-# the shell places the level at (420, 268): its children are laid out around that point
-for layer in LEVEL:
-    for sp in layer:
-        ks = sp.get('keys') or [key(sp['from'])]
-        for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 268, 1)
-        sp['keys'] = ks
+# the shell places the level at (420, 268), a little lower than the others
+centre(LEVEL, cy=268)
 SYM['Level6'] = {'doc': 'Level 6, the cave: 2 the entrance with the shell door, 3 the chamber.', 'frames': 3, 'layers': LEVEL}
 
 def explicit(keys):
@@ -495,14 +473,5 @@ for sym in SYM.values():
         for sp in layer:
             if 'keys' in sp: sp['keys'] = explicit(sp['keys'])
 
-def dump(obj, path):
-    with open(path, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
-
-os.makedirs(os.path.join(ROOT, 'assets', 'cave'), exist_ok=True)
 dump(SYM, os.path.join(ROOT, 'assets', 'cave', 'cave.json'))
 print('cave symbols', len(SYM))

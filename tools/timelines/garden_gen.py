@@ -7,18 +7,12 @@ import json, math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from rig import *
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
+ROOT = repo()
 G = {}
 
 def art(name, to=None, keys=None, frm=1):
     s = {'from': frm, 'art': 'garden/' + name if '/' not in name else name}
     s['to'] = to if to else frm
-    if keys: s['keys'] = keys
-    return s
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
     if keys: s['keys'] = keys
     return s
 
@@ -52,13 +46,6 @@ HOLD = -22
 # ---------------------------------------------------------------- rig helpers
 PIECES = [('legL', 'baby_leg'), ('legR', 'baby_leg'), ('body', 'baby_body'), ('head', None), ('armL', 'baby_arm'),
           ('armR', 'baby_arm')]
-
-def walk_fix(P, a, b):
-    prev = None
-    for f in range(a, b + 1):
-        p = P[f]
-        if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-        prev = p
 
 def steps(P, a, b, snd):
     for f in range(a + 1, b + 1):
@@ -96,7 +83,7 @@ def held(P, a, b, origin=(0, 0), dx=0, dy=0, theta=0, side='R'):
 
 def track_poses(T, a, b):
     P = poses(T, a, b)
-    walk_fix(P, a, b)
+    stop_at_cuts(P, a, b)
     return P
 
 def front(T, f, x, y=Y, **kw):
@@ -653,14 +640,5 @@ def fix_single_keys(obj):
                 if ks: sp['keys'] = explicit(ks)
 fix_single_keys(G)
 
-def dump(obj, path):
-    with open(path, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
-
-os.makedirs(os.path.join(ROOT, 'assets', 'garden'), exist_ok=True)
 dump(G, os.path.join(ROOT, 'assets', 'garden', 'garden.json'))
 print('garden: %d symbols, baby %d frames' % (len(G), N))

@@ -21,19 +21,10 @@ def finish(keys):
         out.append(o)
     return out
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..')
+ROOT = repo()
 
-def art(name, to=None, keys=None, frm=1):
-    s = {'from': frm, 'art': 'island/' + name if '/' not in name else name}
-    if to: s['to'] = to
-    if keys: s['keys'] = keys
-    return s
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
-    if keys: s['keys'] = keys
-    return s
+_art = area_art('island')
+def art(name, to=None, keys=None, frm=1): return _art(name, frm, to, keys)
 
 def keys_of(a, b, fn):
     return finish([key(f, *fn(f)) for f in range(a, b + 1)])
@@ -225,11 +216,7 @@ T.k(2118, d=-1, x=AT_SNAKE_R); T.k(2158, x=REST, d=-1); front(2160); front(2162)
 snd(2093, 'common/giggle'); snd(2105, 'common/whoosh')
 
 P = poses(T, 1, N)
-prev = None
-for f in range(1, N + 1):
-    p = P[f]
-    if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-    prev = p
+stop_at_cuts(P, 1, N)
 for f in range(2, N + 1):
     if P[f].walking and int(P[f].phase * 2) != int(P[f - 1].phase * 2): snd(f, 'common/step')
 PC = {f: pieces(P[f]) for f in range(1, N + 1)}
@@ -678,14 +665,5 @@ for layer in SYM['Level5']['layers']:
         for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 265, 1)
         sp['keys'] = ks
 
-def dump(obj, path):
-    with open(path, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
-
-os.makedirs(ROOT + '/assets/island', exist_ok=True)
 dump(SYM, ROOT + '/assets/island/island.json')
 print('baby frames', N, 'symbols', len(SYM))

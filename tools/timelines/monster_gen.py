@@ -4,31 +4,13 @@ import json, math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from rig import *
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..')
+ROOT = repo()
 SYM = {}
-
-
-def art(name, frm=1, to=None, keys=None):
-    s = {'from': frm, 'art': name if '/' in name else 'monster/' + name}
-    if to: s['to'] = to
-    if keys: s['keys'] = keys
-    return s
-
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
-    if keys: s['keys'] = keys
-    return s
+art = area_art('monster')
 
 
 def btn(sym, rect=None, ellipse=None):
     SYM[sym] = {'frames': 1, 'hit': {'rect': list(rect)} if rect else {'ellipse': list(ellipse)}, 'layers': []}
-
-
-def keys_of(a, b, fn):
-    """Keys for frames a..b from fn(f) -> (x, y, sx, sy, r[, alpha]), thinned."""
-    return finish([key(f, *fn(f)) for f in range(a, b + 1)])
 
 
 def smooth(t):
@@ -76,11 +58,7 @@ TREETOP = (176, 172)        # where the fly takes food, and the worm's climb end
 def rig_layers(T, first, last, spans, hold=None, extra_under=None):
     """Rig pieces for the frames in `spans` ([(a, b)]), posed by track T; optional held item (art, fn)."""
     P = poses(T, first, last)
-    prev = None
-    for f in range(first, last + 1):
-        p = P[f]
-        if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-        prev = p
+    stop_at_cuts(P, first, last)
     PC = {f: pieces(P[f]) for f in range(first, last + 1)}
     def span_keys(a, b, name):
         return finish([key(f, *PC[f][name]) for f in range(a, b + 1)])
@@ -662,11 +640,7 @@ def level():
          [clip('monster_plant', 1, 2, 'plant')],
          [clip('monster_black', 1, 2, 'black')]]
     # the shell places the level at the middle of the stage: its children are laid out around it
-    for layer in L:
-        for sp in layer:
-            ks = sp.get('keys') or [key(sp['from'])]
-            for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 265, 1)
-            sp['keys'] = ks
+    centre(L)
     SYM['Level7'] = {'doc': 'Level 7, the monster: frame 1 plays on, frame 2 is the playing frame.', 'frames': 2, 'layers': L}
 
 
@@ -684,17 +658,8 @@ def complete(obj):
                         if a not in k: k[a] = DEF[a]
 
 
-def dump(obj, path):
-    complete(obj)
-    with open(path, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
-
-
 baby(); breath_symbol('monster_babybreath', False); breath_symbol('monster_babybreath_key', True); keybaby()
 tanin(); flower(); fly(); mushrooms(); scenery(); ambient(); level()
+complete(SYM)
 dump(SYM, os.path.join(ROOT, 'assets', 'monster', 'monster.json'))
 print(len(SYM), 'symbols')

@@ -1,5 +1,6 @@
-# Baby rig helpers: a pose per frame -> keys per piece; keys thinned where they are a straight tween.
-import math
+# What every timeline generator shares: keys, spans, the file it writes, and the baby rig (a pose per
+# frame -> keys per piece; keys thinned where they are a straight tween).
+import json, math, os, sys
 
 def lerp(a, b, t): return a + (b - a) * t
 
@@ -99,6 +100,15 @@ def pieces(p):
     out['m'] = m
     return out
 
+def stop_at_cuts(P, first, last):
+    """A pose more than 30 away from the one before is a cut between two sequences, not a walk: no walk
+    cycle there (and so no step)."""
+    prev = None
+    for f in range(first, last + 1):
+        p = P[f]
+        if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
+        prev = p
+
 class Track:
     """Pose keys for a stretch of frames; poses tween linearly between keys, walking phase by distance."""
     def __init__(self):
@@ -140,3 +150,54 @@ def poses(track, first, last, start=None):
         res[f] = p
         prevx, prevy = p.x, p.y
     return res
+
+
+# ---------------------------------------------------------------- spans, levels and the file written
+
+def repo():
+    """The checkout to write into: the first argument that is not a --flag, else the one this script is in."""
+    args = [a for a in sys.argv[1:] if not a.startswith('--')]
+    return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+
+def art(name, frm=1, to=None, keys=None):
+    """A span showing one picture (its path under assets, without .svg); a span with no end is one frame."""
+    s = {'from': frm, 'art': name}
+    if to: s['to'] = to
+    if keys: s['keys'] = keys
+    return s
+
+def area_art(area):
+    """art() for one level: a bare name is a picture of the level's own folder, a name with a folder is as given."""
+    def level_art(name, frm=1, to=None, keys=None):
+        return art(name if '/' in name else area + '/' + name, frm, to, keys)
+    return level_art
+
+def clip(sym, frm, to, child=None, keys=None):
+    """A span playing symbol sym over frames frm..to; child is the name the scripts reach it by."""
+    s = {'from': frm, 'to': to, 'symbol': sym}
+    if child: s['child'] = child
+    if keys: s['keys'] = keys
+    return s
+
+def keys_of(a, b, fn):
+    """Keys for frames a..b from fn(f) -> (x, y, sx, sy, r[, alpha]), thinned."""
+    return finish([key(f, *fn(f)) for f in range(a, b + 1)])
+
+def centre(layers, cy=265):
+    """The shell places a level at (420, cy) on the stage: lay its children, given in stage units, out
+    around that point. A span with no keys gets one on its first frame."""
+    for layer in layers:
+        for sp in layer:
+            ks = sp.get('keys') or [key(sp['from'])]
+            for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - cy, 1)
+            sp['keys'] = ks
+
+def dump(symbols, path):
+    """One symbol a line, so that a change to the tables reads as a short diff of the file."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w') as fh:
+        fh.write('{\n "symbols": {\n')
+        items = list(symbols.items())
+        for i, (k, v) in enumerate(items):
+            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
+        fh.write(' }\n}\n')

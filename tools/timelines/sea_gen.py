@@ -5,10 +5,10 @@
 # follow the hand.
 import json, math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from rig import key, finish, lerp
+from rig import key, finish, lerp, repo, centre, dump
 from sea_rig import Baby, HOLD, S, Y, art, clip, fixed, path, arc
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..')
+ROOT = repo()
 
 SYM = {}
 
@@ -696,21 +696,7 @@ lv = [[art('sea/sea_bg', 1, N_LV)],
 SYM['Level4'] = {'doc': 'Level 4, the sea: waits on 2; "ending" 3..41 is the closing.', 'frames': N_LV,
                  'labels': {'ending': 3}, 'layers': lv}
 # the shell places the level at the middle of the stage: its children are laid out around it
-for layer in SYM['Level4']['layers']:
-    for sp in layer:
-        ks = sp.get('keys') or [key(sp['from'])]
-        for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 265, 1)
-        sp['keys'] = ks
-
-
-def dump(obj, p):
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
+centre(SYM['Level4']['layers'])
 
 
 dump(SYM, os.path.join(ROOT, 'assets', 'sea', 'sea.json'))

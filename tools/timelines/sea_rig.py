@@ -1,25 +1,17 @@
 # The sea baby drawn from the common rig pieces: pose keys per frame, walks, hops and jumps, and the
 # things it holds. Used by sea_gen.py.
 import math
-from rig import Track, Pose, poses, pieces, key, finish, rot, lerp, explicit
+import rig
+from rig import Track, Pose, poses, stop_at_cuts, pieces, key, finish, rot, lerp, explicit
 
 S = 0.85          # the baby is a little smaller here: three parts share the stage
 Y = 480           # the sea floor under its feet
 HOLD = -30        # right arm a little forward, holding something
 
 
-def art(name, frm=1, to=None, keys=None):
-    s = {'from': frm, 'art': name}
-    if to: s['to'] = to
-    if keys: s['keys'] = explicit(keys)
-    return s
-
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
-    if keys: s['keys'] = explicit(keys)
-    return s
+# every span here writes its keys' defaults out (explicit): the tables leave them out
+def art(name, frm=1, to=None, keys=None): return rig.art(name, frm, to, explicit(keys))
+def clip(sym, frm, to, child=None, keys=None): return rig.clip(sym, frm, to, child, explicit(keys))
 
 
 class Baby:
@@ -77,11 +69,9 @@ class Baby:
 
     def done(self):
         self.P = poses(self.T, 1, self.n)
-        prev = None
-        for f in range(1, self.n + 1):
-            p = self.P[f]
-            if f in self.air or (prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30): p.walking = False
-            prev = p
+        stop_at_cuts(self.P, 1, self.n)
+        for f in self.air:   # nor is a hop or a jump through the air
+            if f in self.P: self.P[f].walking = False
         for f in range(2, self.n + 1):
             if self.P[f].walking and self.P[f - 1].walking and int(self.P[f].phase * 2) != int(self.P[f - 1].phase * 2):
                 self.snd(f, 'common/step')

@@ -1,4 +1,7 @@
-import json, math
+# Writes assets/story/story.json: the intro and the ending. Run: python3 tools/timelines/story_gen.py [REPO]
+import json, math, os, sys
+sys.path.insert(0, os.path.dirname(__file__))
+from rig import repo
 S = {}
 IX, IY = 274, 199   # where the shell puts the intro
 EX, EY = 420, 264   # and the ending
@@ -235,6 +238,7 @@ def steps(sym, f, t):
 steps("story_baby", 126, 193)
 steps("story_closing", 8, 83)
 steps("story_end_baby", 1, 97)
-import os, sys
-out = os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."), "assets/story/story.json")
-json.dump({"symbols": S}, open(out, "w"), indent=1)
+out = os.path.join(repo(), "assets", "story", "story.json")
+os.makedirs(os.path.dirname(out), exist_ok=True)
+with open(out, "w") as fh:
+    json.dump({"symbols": S}, fh, indent=1)

@@ -1,22 +1,15 @@
 # Writes assets/common/baby.json and assets/street/street.json (the Street timelines).
 # Run: python3 tools/timelines/street_gen.py [REPO]  (REPO: the checkout, by default this one)
-import json, math, sys
-sys.path.insert(0, __import__('os').path.dirname(__file__))
+import json, math, os, sys
+sys.path.insert(0, os.path.dirname(__file__))
+import rig
 from rig import *
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else __import__('os').path.join(__import__('os').path.dirname(__file__), '..', '..')
+ROOT = repo()
 
-def art(name, a=1, to=None, keys=None, frm=1):
-    s = {'from': frm, 'art': name}
-    if to: s['to'] = to
-    if keys: s['keys'] = explicit(keys)
-    return s
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
-    if keys: s['keys'] = explicit(keys)
-    return s
+# every span here writes its keys' defaults out (explicit): the tables leave them out
+def art(name, frm=1, to=None, keys=None): return rig.art(name, frm, to, explicit(keys))
+def clip(sym, frm, to, child=None, keys=None): return rig.clip(sym, frm, to, child, explicit(keys))
 
 # ---------------------------------------------------------------- common baby rig
 def stand_keys(f, p, name):
@@ -213,12 +206,7 @@ T.k(1186, x=610, y=298, s=0.72)
 snd(1076, 'common/giggle'); snd(1150, 'common/babble3')
 
 P = poses(T, 1, N)
-# a jump between sequences is not a walk
-prev = None
-for f in range(1, N + 1):
-    p = P[f]
-    if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-    prev = p
+stop_at_cuts(P, 1, N)
 # steps: a footfall whenever the walk cycle passes a half
 last = None
 for f in range(2, N + 1):
@@ -562,19 +550,7 @@ street['Level1'] = {
                [clip('blackall', 1, 2, 'blackall')]]}
 
 # the shell places the level at the middle of the stage: its children are laid out around it
-for layer in street['Level1']['layers']:
-    for sp in layer:
-        ks = sp.get('keys') or [key(sp['from'])]
-        for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 265, 1)
-        sp['keys'] = ks
-
-def dump(obj, path):
-    with open(path, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
+centre(street['Level1']['layers'])
 
 dump(baby, ROOT + '/assets/common/baby.json')
 dump(street, ROOT + '/assets/street/street.json')

@@ -2,10 +2,10 @@
 # Run: python3 tools/timelines/tunnel_gen.py   (the art comes from tools/art/tunnel/gen.py)
 import json, math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from rig import key, finish, lerp
+from rig import key, finish, lerp, repo, centre, dump
 from tunnel_rig import Actor, art, clip, fixed, along, arc, HOLD
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+ROOT = repo()
 S = {}   # symbol name -> symbol
 
 # ---------------------------------------------------------------- where things are (stage units)
@@ -617,11 +617,7 @@ S['Level3'] = {'doc': 'Level 3, the tunnel: 1 start, 2 play, 3..27 the closing s
                           [clip('tunnel_tipa', 1, 27, 'tipa', [key(1, OUTLET[0], OUTLET[1])])],
                           [clip('tunnel_closing', 3, 27, 'closing')]]}
 # the shell places the level at the middle of the stage: its children are laid out around it
-for layer in S['Level3']['layers']:
-    for sp in layer:
-        ks = sp.get('keys') or [key(sp['from'])]
-        for k in ks: k['x'] = round(k.get('x', 0) - 420, 1); k['y'] = round(k.get('y', 0) - 265, 1)
-        sp['keys'] = ks
+centre(S['Level3']['layers'])
 
 def explicit(symbols):
     """A key that leaves out a scale, rotation or alpha means the default here, but the loader carries the value
@@ -638,14 +634,5 @@ def explicit(symbols):
                         state[a] = k.get(a, d)
 explicit(S)
 
-def dump(obj, path):
-    with open(path, 'w') as fh:
-        fh.write('{\n "symbols": {\n')
-        items = list(obj.items())
-        for i, (k, v) in enumerate(items):
-            fh.write('  ' + json.dumps(k) + ': ' + json.dumps(v, separators=(',', ':')) + (',' if i < len(items) - 1 else '') + '\n')
-        fh.write(' }\n}\n')
-
-os.makedirs(os.path.join(ROOT, 'assets', 'tunnel'), exist_ok=True)
 dump(S, os.path.join(ROOT, 'assets', 'tunnel', 'tunnel.json'))
 print('symbols', len(S))

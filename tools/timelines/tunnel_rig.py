@@ -1,17 +1,11 @@
 # The tunnel's babies: a pose track per clip -> rig layers drawn only on the frames where that clip draws
 # the baby, plus the things it holds. Built on rig.py (poses by key frames, walk cycles from distance).
 import math
-from rig import Track, poses, pieces, key, finish, rot, lerp
+from rig import Track, poses, stop_at_cuts, pieces, key, finish, rot, lerp, clip
 
 def art(name, frm, to=None, keys=None):
     s = {'from': frm, 'art': name}
     if to and to != frm: s['to'] = to
-    if keys: s['keys'] = keys
-    return s
-
-def clip(sym, frm, to, child=None, keys=None):
-    s = {'from': frm, 'to': to, 'symbol': sym}
-    if child: s['child'] = child
     if keys: s['keys'] = keys
     return s
 
@@ -39,11 +33,7 @@ class Actor:
     def snd(self, f, name): self.sounds.setdefault(str(f), []).append(name)
     def build(self):
         P = poses(self.T, 1, self.n)
-        prev = None
-        for f in range(1, self.n + 1):
-            p = P[f]
-            if prev and abs(p.x - prev.x) + abs(p.y - prev.y) > 30: p.walking = False
-            prev = p
+        stop_at_cuts(P, 1, self.n)
         self.P = P
         self.PC = {f: pieces(P[f]) for f in range(1, self.n + 1)}
         drawn = set()

@@ -14,36 +14,7 @@ COL = {1: RED, 2: YELLOW, 3: BLUE, 4: WHITE, 5: ORANGE, 6: PURPLE, 7: GREEN, 8: 
 DARK = {1: '#c94444', 2: '#e8b52c', 3: '#3d86c4', 4: '#d9d9e6', 5: '#e07f24', 6: '#8f6bdc', 7: '#4ea24e',
         8: '#e86c93', 9: '#e9d479', 10: '#93c4ea'}
 
-
-def sk(w):
-    return st(w) if w else 'stroke="none"'
-
-
-def f(v):
-    s = f'{v:.1f}'
-    return s[:-2] if s.endswith('.0') else s
-
-
-def C(cx, cy, r, fill, w=3, extra=''):
-    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{fill}" {sk(w)}{extra}/>'
-
-
-def E(cx, cy, rx, ry, fill, w=3, rot=0, extra=''):
-    tr = f' transform="rotate({f(rot)} {f(cx)} {f(cy)})"' if rot else ''
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}" {sk(w)}{tr}{extra}/>'
-
-
-def R(x, y, w, h, fill, w_=3, rx=0, extra=''):
-    r = f' rx="{f(rx)}"' if rx else ''
-    return f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}"{r} fill="{fill}" {sk(w_)}{extra}/>'
-
-
-def P(d, fill, w=3, extra=''):
-    return f'<path d="{d}" fill="{fill}" {sk(w)}{extra}/>'
-
-
-def L(d, w=2, c=O):
-    return f'<path d="{d}" fill="none" {st(w, c)}/>'
+f, sk, C, E, R, P, L = num, sw, circle, ellipse, rect, path, stroke
 
 
 def G(body, tx=0, ty=0, rot=0, sx=1, sy=1):

@@ -14,25 +14,19 @@ FLOORC, FLOOR_D = '#f3dcb6', '#e3c391'
 MUD, MUD_D = '#9a7450', '#6e4f33'
 TEAL = '#4fc7c0'
 
+# the Bridge's shapes write every digit of a number (:g), not lib's one decimal, so they stay its own
 def g(body, tr=''): return f'<g transform="{tr}">{body}</g>' if tr else f'<g>{body}</g>'
 def circle(cx, cy, r, fill, w=3, extra=''):
-    s = st(w) if w else 'stroke="none"'
-    return f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="{fill}" {s}{extra}/>'
+    return f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="{fill}" {sw(w)}{extra}/>'
 def ell(cx, cy, rx, ry, fill, w=3, extra=''):
-    s = st(w) if w else 'stroke="none"'
-    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="{fill}" {s}{extra}/>'
+    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="{fill}" {sw(w)}{extra}/>'
 def rect(x, y, w_, h, fill, w=3, rx=0, extra=''):
-    s = st(w) if w else 'stroke="none"'
-    return f'<rect x="{x:g}" y="{y:g}" width="{w_:g}" height="{h:g}" rx="{rx:g}" fill="{fill}" {s}{extra}/>'
-def path(d, fill, w=3, extra=''):
-    s = st(w) if w else 'stroke="none"'
-    return f'<path d="{d}" fill="{fill}" {s}{extra}/>'
+    return f'<rect x="{x:g}" y="{y:g}" width="{w_:g}" height="{h:g}" rx="{rx:g}" fill="{fill}" {sw(w)}{extra}/>'
 def line(x1, y1, x2, y2, w=2, c=O):
     return f'<line x1="{x1:g}" y1="{y1:g}" x2="{x2:g}" y2="{y2:g}" {st(w, c)}/>'
 def poly(pts, fill, w=3):
     pp = " ".join(f"{x:g},{y:g}" for x, y in pts)
-    s = st(w) if w else 'stroke="none"'
-    return f'<polygon points="{pp}" fill="{fill}" {s}/>'
+    return f'<polygon points="{pp}" fill="{fill}" {sw(w)}/>'
 def put(name, vb, body, defs=''): svg(A, name, vb, body, defs)
 
 def mix(c1, c2, t):

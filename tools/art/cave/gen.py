@@ -3,25 +3,10 @@
 # Run: python3 tools/art/cave/gen.py
 import math, os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
-from lib import svg, st, lin, rad, O, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, WHITE, CREAM, star_pts
+from lib import svg, st, lin, rad, num as f, sw, circle, ellipse, rect, line, path, stroke as spath, O, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, WHITE, CREAM, star_pts
 
 A = 'cave'
-def f(v): s = f'{v:.1f}'; return s[:-2] if s.endswith('.0') else s
-def S(w=3, c=O): return st(w, c)
-def sw(w): return S(w) if w else 'stroke="none"'
-def circle(cx, cy, r, fill, w=3, extra=''):
-    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{fill}" {sw(w)}{extra}/>'
-def ellipse(cx, cy, rx, ry, fill, w=3, rot=0, extra=''):
-    tr = f' transform="rotate({f(rot)} {f(cx)} {f(cy)})"' if rot else ''
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}" {sw(w)}{tr}{extra}/>'
-def path(d, fill, w=3, extra=''):
-    return f'<path d="{d}" fill="{fill}" {sw(w)}{extra}/>'
-def rect(x, y, w_, h, fill, w=3, rx=0, extra=''):
-    r = f' rx="{f(rx)}"' if rx else ''
-    return f'<rect x="{f(x)}" y="{f(y)}" width="{f(w_)}" height="{f(h)}"{r} fill="{fill}" {sw(w)}{extra}/>'
-def line(x1, y1, x2, y2, w=2, c=O):
-    return f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" fill="none" {S(w, c)}/>'
-def spath(d, w=2, c=O, extra=''): return f'<path d="{d}" fill="none" {S(w, c)}{extra}/>'
+S = st
 def poly(pts, fill, w=3, extra=''):
     return f'<polygon points="{" ".join(f"{f(x)},{f(y)}" for x, y in pts)}" fill="{fill}" {sw(w)}{extra}/>'
 def g(body, tx=0, ty=0, r=0, s=1):

@@ -2,7 +2,7 @@
 # The Garden's pictures: writes assets/garden/art/*.svg. Run: python3 tools/art/garden/gen.py
 import math, os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
-from lib import svg, st, lin, rad, tube, O, SKIN, SKIN_D, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, WHITE, CREAM
+from lib import svg, st, lin, rad, tube, num as f, sw as S, circle, ellipse, rect, line, path, stroke as spath, O, SKIN, SKIN_D, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, WHITE, CREAM
 
 A = 'garden'
 WOOD, WOOD_D, WOOD_L = '#c98a4b', '#a8693c', '#e0a96a'
@@ -13,24 +13,6 @@ WATER, WATER_L, WATER_D = '#6cc3f0', '#b8e6ff', '#3f9fd6'
 CHAIN = '#7d858c'
 DARK = '#3b2a22'
 
-NOSTROKE = 'stroke="none"'
-def S(w): return st(w) if w else NOSTROKE
-def f(v):
-    s = f'{v:.1f}'
-    return s[:-2] if s.endswith('.0') else s
-def circle(cx, cy, r, fill, w=3, extra=''):
-    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{fill}" {S(w)}{extra}/>'
-def ellipse(cx, cy, rx, ry, fill, w=3, extra=''):
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}" {S(w)}{extra}/>'
-def rect(x, y, w_, h, fill, w=3, rx=0, extra=''):
-    r = f' rx="{f(rx)}"' if rx else ''
-    return f'<rect x="{f(x)}" y="{f(y)}" width="{f(w_)}" height="{f(h)}"{r} fill="{fill}" {S(w)}{extra}/>'
-def path(d, fill, w=3, extra=''):
-    return f'<path d="{d}" fill="{fill}" {S(w)}{extra}/>'
-def line(x1, y1, x2, y2, w=2, col=O):
-    return f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" fill="none" {st(w, col)}/>'
-def spath(d, w=2, col=O):
-    return f'<path d="{d}" fill="none" {st(w, col)}/>'
 def g(body, tr=''):
     return f'<g transform="{tr}">{body}</g>' if tr else f'<g>{body}</g>'
 def W(name, vb, body, defs=''):

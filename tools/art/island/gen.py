@@ -16,14 +16,7 @@ SNAKE, SNAKE_D, SNAKE_L = '#7ccf4f', '#5aa83a', '#c9f08a'
 SHELL, SHELL_D, SHELL_L = '#6fae5a', '#568f45', '#a6d98a'
 TSKIN = '#b9e08e'
 
-def sw(w): return st(w) if w else 'stroke="none"'
-def f(v): return f'{v:.1f}'.rstrip('0').rstrip('.')
-def C(cx, cy, r, fill, w=3): return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{fill}" {sw(w)}/>'
-def E(cx, cy, rx, ry, fill, w=3, rot=0):
-    tr = f' transform="rotate({f(rot)} {f(cx)} {f(cy)})"' if rot else ''
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}" {sw(w)}{tr}/>'
-def Pth(d, fill, w=3): return f'<path d="{d}" fill="{fill}" {sw(w)}/>'
-def L(d, w=2, c=O): return f'<path d="{d}" fill="none" {st(w, c)}/>'
+f, C, E, Pth, L = num, circle, ellipse, path, stroke
 def eye(x, y, r=5): return C(x, y, r, O, 0) + C(x + r * 0.35, y - r * 0.35, r * 0.35, WHITE, 0)
 def smile(x, y, w=8): return L(f'M {f(x-w)} {f(y)} Q {f(x)} {f(y+w*0.8)} {f(x+w)} {f(y)}', 2.5)
 

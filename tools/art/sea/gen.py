@@ -3,7 +3,7 @@
 # Registration points as docs/sea.md lists them; style as docs/art-guide.md.
 import math, os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
-from lib import svg, st, lin, rad, tube, star_pts, O, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, WHITE, CREAM
+from lib import svg, st, lin, rad, tube, star_pts, sw, path as P, stroke as L, O, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, WHITE, CREAM
 
 A = 'sea'
 SAND, SAND_D, SAND_L = '#f8e7bf', '#e6c98f', '#fff3d6'
@@ -12,24 +12,13 @@ WEED, WEED_D = '#7fd19a', '#5fb07c'
 FAR = '#9fd3da'
 
 
-def sw(w):
-    return st(w) if w else 'stroke="none"'
-
-
-def P(d, fill, w=3, extra=''):
-    return f'<path d="{d}" fill="{fill}" {sw(w)}{extra}/>'
-
-
+# the sea's round shapes write every digit of a number (:g), not lib's one decimal, so they stay its own
 def C(cx, cy, r, fill, w=3, extra=''):
     return f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="{fill}" {sw(w)}{extra}/>'
 
 
 def E(cx, cy, rx, ry, fill, w=3, extra=''):
     return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="{fill}" {sw(w)}{extra}/>'
-
-
-def L(d, w=2, c=O):
-    return f'<path d="{d}" fill="none" {st(w, c)}/>'
 
 
 def eyes(x, y, sp=12, r=5):

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # Generator for the Street scene art. Writes assets/street/art/*.svg.
 import math, os, subprocess, sys, re, tempfile
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from lib import num as f, st as S, circle, ellipse, path, rect, line, stroke as stroke_path
 
 OUT_DIR = __import__("os").path.join(__import__("os").path.dirname(__file__), "../../../assets/street/art")
 TMP = tempfile.mkdtemp(prefix="tinytrek-fit-")  # trial renders that measure each piece
@@ -18,45 +20,6 @@ PAINT = {  # colour name -> (main, dark, light)
     "red": ("#e8412f", "#b52e22", "#ff8a73"),
     "orange": ("#ff9a1a", "#e07410", "#ffc766"),
 }
-
-
-def S(w=3, col=OUT):
-    return f'stroke="{col}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def f(v):
-    s = f"{v:.1f}"
-    return s[:-2] if s.endswith(".0") else s
-
-
-def circle(cx, cy, r, fill, w=3, extra=""):
-    st = S(w) if w else 'stroke="none"'
-    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{fill}" {st}{extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, w=3, rot=0, extra=""):
-    st = S(w) if w else 'stroke="none"'
-    tr = f' transform="rotate({f(rot)} {f(cx)} {f(cy)})"' if rot else ""
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}" {st}{tr}{extra}/>'
-
-
-def path(d, fill, w=3, extra=""):
-    st = S(w) if w else 'stroke="none"'
-    return f'<path d="{d}" fill="{fill}" {st}{extra}/>'
-
-
-def rect(x, y, w_, h, fill, w=3, rx=0, extra=""):
-    st = S(w) if w else 'stroke="none"'
-    r = f' rx="{f(rx)}"' if rx else ""
-    return f'<rect x="{f(x)}" y="{f(y)}" width="{f(w_)}" height="{f(h)}"{r} fill="{fill}" {st}{extra}/>'
-
-
-def line(x1, y1, x2, y2, w=2, col=OUT):
-    return f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" fill="none" {S(w, col)}/>'
-
-
-def stroke_path(d, w=2, col=OUT):
-    return f'<path d="{d}" fill="none" {S(w, col)}/>'
 
 
 def tube(d, w, col, ow=None):

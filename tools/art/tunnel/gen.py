@@ -2,27 +2,9 @@
 # Generator for the Tunnel scene art (level 3). Writes assets/tunnel/art/*.svg through tools/art/lib.py.
 import math, os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from lib import svg, st, lin, rad, tube, O, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, WHITE, CREAM
+from lib import svg, st, lin, rad, tube, num as f, sw, circle, ellipse, rect, line, path, stroke, O, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, WHITE, CREAM
 
 A = 'tunnel'
-def f(v):
-    s = f'{v:.1f}'
-    return s[:-2] if s.endswith('.0') else s
-NOSTROKE = 'stroke="none"'
-def sw(w): return st(w) if w else NOSTROKE
-def circle(cx, cy, r, fill, w=3, extra=''):
-    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{fill}" {sw(w)}{extra}/>'
-def ellipse(cx, cy, rx, ry, fill, w=3, extra=''):
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}" {sw(w)}{extra}/>'
-def path(d, fill, w=3, extra=''):
-    return f'<path d="{d}" fill="{fill}" {sw(w)}{extra}/>'
-def rect(x, y, w_, h, fill, w=3, rx=0, extra=''):
-    r = f' rx="{f(rx)}"' if rx else ''
-    return f'<rect x="{f(x)}" y="{f(y)}" width="{f(w_)}" height="{f(h)}"{r} fill="{fill}" {sw(w)}{extra}/>'
-def line(x1, y1, x2, y2, w=2, col=O):
-    return f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" fill="none" {st(w, col)}/>'
-def stroke(d, w=2, col=O, extra=''):
-    return f'<path d="{d}" fill="none" {st(w, col)}{extra}/>'
 def g(body, tr):
     return f'<g transform="{tr}">{body}</g>'
 
@@ -115,7 +97,7 @@ def strawberry():
     for x, y in ((-6, -2), (5, -4), (0, 6), (-8, 7), (7, 7)):
         s += ellipse(x, y, 1.2, 2, '#ffe28a', 0)
     s += path('M-10,-10 L-4,-14 L0,-19 L4,-14 L10,-10 L4,-9 L0,-12 L-4,-9 Z', GREEN, 2)
-    s += ellipse(-6, -5, 3, 2, '#ff9c9c', 0, ' opacity="0.8"')
+    s += ellipse(-6, -5, 3, 2, '#ff9c9c', 0, extra=' opacity="0.8"')
     return s
 svg(A, 'strawberry', (-20, -23, 40, 44), strawberry())
 
@@ -174,7 +156,7 @@ s, defs = door_dark()
 svg(A, 'door_dark', (-54, -210, 108, 213), s, defs)
 
 # ---------------------------------------------------------------- water
-svg(A, 'puddle', (-66, -14, 132, 28), ellipse(0, 0, 62, 10, WATER, 2.5, ' fill-opacity="0.85"') + ellipse(-18, -3, 16, 3, WATER_L, 0))
+svg(A, 'puddle', (-66, -14, 132, 28), ellipse(0, 0, 62, 10, WATER, 2.5, extra=' fill-opacity="0.85"') + ellipse(-18, -3, 16, 3, WATER_L, 0))
 def stream():
     s = path('M-12,0 Q-14,70 -10,138 H10 Q14,70 12,0 Z', WATER, 2.5, ' fill-opacity="0.85"')
     s += stroke('M-4,8 Q-6,60 -3,128', 3, WATER_L)
@@ -212,7 +194,7 @@ svg(A, 'turtle_flipper', (-14, -6, 28, 30), ellipse(0, 10, 9, 13, TSKIN, 2.5))
 def turtle_head():
     s = path('M-6,4 Q-4,-14 12,-18 Q30,-20 32,-4 Q32,8 18,10 Q4,12 -6,4 Z', TSKIN, 3)
     s += circle(20, -8, 5, WHITE, 2) + circle(21.5, -8, 2.4, O, 0) + circle(22.3, -9, 0.9, WHITE, 0)
-    s += ellipse(26, 2, 3, 2, '#ff9c9c', 0, ' opacity="0.8"')
+    s += ellipse(26, 2, 3, 2, '#ff9c9c', 0, extra=' opacity="0.8"')
     return s
 svg(A, 'turtle_head', (-10, -23, 46, 37), turtle_head())
 svg(A, 'turtle_jaw', (-4, -4, 38, 18), path('M8,6 Q20,12 31,2', 'none', 2.5))
@@ -269,7 +251,7 @@ def giraffe_head():
     s += ellipse(0, -6, 22, 24, GIR, 3) + ellipse(4, 14, 20, 14, '#ffe1a0', 3)
     s += circle(-9, -12, 5, WHITE, 2) + circle(-8, -12, 2.6, O, 0) + circle(9, -12, 5, WHITE, 2) + circle(10, -12, 2.6, O, 0)
     s += circle(-3, 8, 2, '#8a5a3a', 0) + circle(11, 8, 2, '#8a5a3a', 0)
-    s += ellipse(-15, 2, 4, 2.5, '#ff9c9c', 0, ' opacity="0.8"') + ellipse(19, 2, 4, 2.5, '#ff9c9c', 0, ' opacity="0.8"')
+    s += ellipse(-15, 2, 4, 2.5, '#ff9c9c', 0, extra=' opacity="0.8"') + ellipse(19, 2, 4, 2.5, '#ff9c9c', 0, extra=' opacity="0.8"')
     return s
 svg(A, 'giraffe_head', (-36, -49, 72, 80), giraffe_head())
 
