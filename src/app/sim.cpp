@@ -181,9 +181,17 @@ bool Sim::tap(const std::string& path, std::string& why) {
   Mat pm = c.parentPtr() ? worldOf(c.parent()) : Mat{};
   collect(c, pm, shapes);
   if (shapes.empty()) return why = path + " has nothing that can be tapped", false;
-  // the middle of each shape first, then a grid over it
+  // the middle of each shape and a grid over it; a child aims at the middle of what it sees, so of the points
+  // that reach the clip the one nearest the middle of its shapes on the stage is pressed
+  float cx0 = Engine::kStageW, cy0 = Engine::kStageH, cx1 = 0, cy1 = 0;
   std::vector<std::pair<float, float>> pts;
   for (auto& s : shapes) {
+    for (float u : {s.x0, s.x1})
+      for (float v : {s.y0, s.y1}) {
+        float wx, wy;
+        s.m.apply(u, v, wx, wy);
+        cx0 = std::min(cx0, wx), cy0 = std::min(cy0, wy), cx1 = std::max(cx1, wx), cy1 = std::max(cy1, wy);
+      }
     for (int gy = 0; gy <= 8; ++gy)
       for (int gx = 0; gx <= 8; ++gx) {
         float u = gx == 0 ? 0.5f : (gx - 0.5f) / 8, v = gy == 0 ? 0.5f : (gy - 0.5f) / 8;
@@ -197,6 +205,12 @@ bool Sim::tap(const std::string& path, std::string& why) {
         pts.emplace_back(wx, wy);
       }
   }
+  const float mx = (std::max(cx0, 0.f) + std::min(cx1, float(Engine::kStageW))) / 2;
+  const float my = (std::max(cy0, 0.f) + std::min(cy1, float(Engine::kStageH))) / 2;
+  auto away = [&](const std::pair<float, float>& p) {
+    return (p.first - mx) * (p.first - mx) + (p.second - my) * (p.second - my);
+  };
+  std::stable_sort(pts.begin(), pts.end(), [&](auto& p, auto& q) { return away(p) < away(q); });
   for (auto [x, y] : pts) {
     auto r = engine_->hitTest(x, y);
     for (Clip* t = r.target; t; t = t->parentPtr())
@@ -208,8 +222,11 @@ bool Sim::tap(const std::string& path, std::string& why) {
       }
   }
   if (!pts.empty()) {
-    auto r = engine_->hitTest(pts[0].first, pts[0].second);
-    why = "no point of " + path + " reaches it: " + (r.target ? r.target->pathName() : "nothing") + " takes the tap";
+    auto [x, y] = pts[0];
+    auto r = engine_->hitTest(x, y);
+    why = "no point of " + path + " reaches it: " + (r.target ? r.target->pathName() : "nothing") +
+          " takes the tap at (" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) +
+          "), the point nearest its middle";
   } else why = "no point of " + path + " is on the stage";
   return false;
 }

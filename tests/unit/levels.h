@@ -1,13 +1,15 @@
 #pragma once
-// The nine levels as the menu orders them, and their solution scenarios as lines a running game can take.
-// Shared by the play-through and the explorer.
+// The nine levels as the menu orders them, their solution scenarios as lines a running game can take, and a
+// fresh game at the menu with a level's button open. Shared by the play-through, the explorer and the levels.
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/sim.h"
 #include "platform/headless/services.h"
+#include "shell/game_shell.h"
 
 namespace tt::test {
 
@@ -35,6 +37,46 @@ inline std::string scenarioText(const std::string& file) {
 // In this build: its class, its symbol and its solution scenario.
 inline bool present(const LevelInfo& l) {
   return classRegistry().count(l.scene) && !scenarioText(std::string(l.area) + "_solution.tts").empty();
+}
+
+// The simulator's options with its draws from `seed`, the rest as a first start has them.
+inline SimOptions seeded(uint32_t seed) {
+  SimOptions o;
+  o.seed = seed;
+  return o;
+}
+
+// A fresh game on `seed`, started at the menu, with the buttons up to level `open` open as a player who has
+// finished the level before has them; nothing is stored for 0 (a first start). Null, and `why`, when it
+// does not load, store or start.
+inline std::unique_ptr<Sim> startGame(uint32_t seed, int open = 0, std::string* why = nullptr) {
+  auto sim = std::make_unique<Sim>(seeded(seed));
+  const char* fault = !sim->loaded() ? "the game did not load"
+                      : open > 0 && !GameShell::storeProgress(sim->options().store, open) ? "the progress was not stored"
+                      : !sim->start() ? "the game did not start"
+                                      : nullptr;
+  if (!fault) return sim;
+  if (why) *why = fault;
+  return nullptr;
+}
+
+// Runs script text; "" when every line passed, else the simulator's report of the line that failed.
+inline std::string runScript(Sim& sim, const std::string& text, const std::string& name) {
+  std::istringstream in(text);
+  std::ostringstream out, err;
+  if (sim.run(in, name, out, err) == 0) return "";
+  return err.str().empty() ? name + ": failed" : err.str();
+}
+
+// A level's solution scenario on a fresh game on `seed` with its button open (see startGame): "" when every
+// line passed, else why not.
+inline std::string solutionWithSeed(const std::string& area, int open, uint32_t seed) {
+  const std::string file = area + "_solution.tts";
+  const std::string text = scenarioText(file);
+  if (text.empty()) return file + " not found";
+  std::string why;
+  auto sim = startGame(seed, open, &why);
+  return sim ? runScript(*sim, text, file) : why;
 }
 
 // One script line as the simulator reads it.

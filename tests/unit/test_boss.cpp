@@ -3,21 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 
-#include "app/sim.h"
-#include "shell/game_shell.h"
+#include "levels.h"
 
 namespace {
 
-std::string solution() {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/boss_solution.tts");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string solution() { return tt::test::scenarioText("boss_solution.tts"); }
 
 // The lines of the solution before the one that starts with `marker`.
 std::string solutionUpTo(const std::string& marker) {
@@ -30,20 +22,11 @@ std::string solutionUpTo(const std::string& marker) {
 // The game in the simulator with the Boss button open, driven by script lines.
 struct Boss {
   tt::Sim sim;
-  explicit Boss(uint32_t seed = 1) : sim(options(seed)) {
+  explicit Boss(uint32_t seed = 1) : sim(tt::test::seeded(seed)) {
     started = sim.loaded() && tt::GameShell::storeProgress(sim.options().store, 9) && sim.start();
   }
-  static tt::SimOptions options(uint32_t seed) {
-    tt::SimOptions o;
-    o.seed = seed;
-    return o;
-  }
   // Runs script lines; the first failing line is the result's text, "" when all passed.
-  std::string run(const std::string& lines) {
-    std::istringstream in(lines);
-    std::ostringstream out, err;
-    return sim.run(in, "boss", out, err) == 0 ? "" : err.str();
-  }
+  std::string run(const std::string& lines) { return tt::test::runScript(sim, lines, "boss"); }
   std::string q(const std::string& query) {
     bool ok = true;
     std::string v = sim.query(query, ok);
@@ -263,6 +246,19 @@ TEST(BossCook, TheChilliAwayStandsClearOfTheCooksHat) {
   EXPECT_GT(std::abs(chilli - head), 34 + 14);
 }
 
+namespace {
+
+// Into the room with the garlic sent away and the chilli on its way to the cook; "" when the launch passed.
+std::string launchWithTheChilliAlone(Boss& b) {
+  std::string why = b.run(kLaunch);
+  if (!why.empty()) return why;
+  b.at("scene.room.baby.man.garlic").gotoAndPlay("pose2");
+  b.at("scene.room.baby.man.chilli").gotoAndPlay("pose1");
+  return "";
+}
+
+}  // namespace
+
 // The cook: garlic makes the dish, chilli spoils it.
 TEST(BossCook, WithNeitherSpiceAtTheCookItTastesAtOnceAndTheDishIsGood) {
   Boss b;
@@ -279,9 +275,7 @@ TEST(BossCook, WithNeitherSpiceAtTheCookItTastesAtOnceAndTheDishIsGood) {
 
 TEST(BossCook, ChilliAloneAtTheCookSpoilsTheDishForTheRestOfTheVisit) {
   Boss b;
-  ASSERT_EQ(b.run(kLaunch), "");
-  b.at("scene.room.baby.man.garlic").gotoAndPlay("pose2");
-  b.at("scene.room.baby.man.chilli").gotoAndPlay("pose1");
+  ASSERT_EQ(launchWithTheChilliAlone(b), "");
   ASSERT_EQ(b.run("until field root chilliInPlace == true within 60\n"
                   "until frame scene.room.baby.man.chilli == 60 within 20\n"),
             "");
@@ -330,9 +324,7 @@ TEST(BossCook, OnceTheGarlicIsInTheCookOnlyTastes) {
 
 TEST(BossCook, LeavingAndComingBackPutsTheSpicesBack) {
   Boss b;
-  ASSERT_EQ(b.run(kLaunch), "");
-  b.at("scene.room.baby.man.garlic").gotoAndPlay("pose2");
-  b.at("scene.room.baby.man.chilli").gotoAndPlay("pose1");
+  ASSERT_EQ(launchWithTheChilliAlone(b), "");
   ASSERT_EQ(b.run("frames 80\n"
                   "expect field root chilliInPlace == true\n"
                   "expect field root garlicInPlace == false\n"
@@ -499,12 +491,10 @@ TEST(BossTaps, ARowThatCannotAriseLetsTheLockGo) {
 }
 
 TEST(Boss, FinishedASecondTimeTheEndingStartsAgainFromItsStart) {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/boss_short_path.tts");
-  std::stringstream all;
-  all << in.rdbuf();
-  ASSERT_FALSE(all.str().empty());
+  const std::string all = tt::test::scenarioText("boss_short_path.tts");
+  ASSERT_FALSE(all.empty());
   // the room part of the short way: from the first tap in the room to the ending
-  std::istringstream lines(all.str());
+  std::istringstream lines(all);
   std::string line, room;
   bool inRoom = false;
   while (std::getline(lines, line)) {
@@ -513,7 +503,7 @@ TEST(Boss, FinishedASecondTimeTheEndingStartsAgainFromItsStart) {
     if (line.rfind("until scene == Ending", 0) == 0) break;
   }
   Boss b;
-  ASSERT_EQ(b.run(all.str()), "");  // ends in a fresh room
+  ASSERT_EQ(b.run(all), "");  // ends in a fresh room
   ASSERT_EQ(b.run(room), "");
   EXPECT_EQ(b.q("scene"), "Ending");
   EXPECT_LT(std::stoi(b.q("frame scene.rate")), 40) << "the ending plays from its start";

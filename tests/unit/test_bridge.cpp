@@ -2,15 +2,11 @@
 // the arm's waits and shirt colours, the eye all come from the draws).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <vector>
 
-#include "app/sim.h"
+#include "levels.h"
 #include "levels/bridge/bridge.h"
-#include "platform/store.h"
-#include "shell/game_shell.h"
 
 using bridge::RingTap;
 
@@ -45,10 +41,6 @@ TEST(BridgeLocks, PieceFallByRings) {
 }
 
 TEST(Bridge, TheSolutionFinishesTheLevelWithEverySeed) {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/bridge_solution.tts");
-  ASSERT_TRUE(in) << "bridge_solution.tts not found";
-  std::stringstream script;
-  script << in.rdbuf();
   // 1..12, and seeds where the arm's cycle ends while the baby walks back from the tub (73, 101) or
   // where it lifts the wrapped baby before the script looks for it (57, 140).
   std::vector<uint32_t> seeds;
@@ -56,20 +48,7 @@ TEST(Bridge, TheSolutionFinishesTheLevelWithEverySeed) {
   for (uint32_t seed : {57u, 73u, 101u, 140u}) seeds.push_back(seed);
   for (uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    tt::SimOptions o;
-    o.seed = seed;
-    tt::Sim sim(o);
-    ASSERT_TRUE(sim.loaded());
-    {
-      auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-      ASSERT_TRUE(store);
-      store->set("levelCompleted", 8);
-      ASSERT_TRUE(store->flush());
-    }
-    ASSERT_TRUE(sim.start());
-    std::istringstream lines(script.str());
-    std::ostringstream out, err;
-    EXPECT_EQ(sim.run(lines, "bridge_solution.tts", out, err), 0) << err.str();
+    EXPECT_EQ(tt::test::solutionWithSeed("bridge", 8, seed), "");
   }
 }
 
@@ -79,21 +58,15 @@ TEST(Bridge, TheSolutionFinishesTheLevelWithEverySeed) {
 TEST(Bridge, RandomTapsRaiseNoContentErrors) {
   for (uint32_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    tt::SimOptions o;
-    o.seed = seed;
-    tt::Sim sim(o);
-    ASSERT_TRUE(sim.loaded());
-    {
-      auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-      ASSERT_TRUE(store);
-      store->set("levelCompleted", 8);
-      ASSERT_TRUE(store->flush());
-    }
-    ASSERT_TRUE(sim.start());
-    std::istringstream launch(
-        "until exists dark2 == false within 400\ntap menu.btns.p8.pol\ntap menu.btns.p8.pol\nexpect scene == Level8\n");
-    std::ostringstream out, err;
-    ASSERT_EQ(sim.run(launch, "launch", out, err), 0) << err.str();
+    std::string why;
+    auto game = tt::test::startGame(seed, 8, &why);
+    ASSERT_TRUE(game) << why;
+    tt::Sim& sim = *game;
+    ASSERT_EQ(tt::test::runScript(sim,
+                                  "until exists dark2 == false within 400\ntap menu.btns.p8.pol\ntap menu.btns.p8.pol\n"
+                                  "expect scene == Level8\n",
+                                  "launch"),
+              "");
     std::mt19937 rng(seed * 104729);
     std::uniform_real_distribution<float> x(0, tt::Engine::kStageW), y(0, tt::Engine::kStageH);
     int restsWithLock = 0;
@@ -118,22 +91,11 @@ TEST(Bridge, ATowelLaidWhileTheArmIdlesWaitsOneMoreCycle) {
   int idle = 0;
   for (uint32_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    tt::SimOptions o;
-    o.seed = seed;
-    tt::Sim sim(o);
-    ASSERT_TRUE(sim.loaded());
-    {
-      auto store = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-      ASSERT_TRUE(store);
-      store->set("levelCompleted", 8);
-      ASSERT_TRUE(store->flush());
-    }
-    ASSERT_TRUE(sim.start());
-    auto run = [&](const std::string& lines) {
-      std::istringstream in(lines);
-      std::ostringstream out, err;
-      return sim.run(in, "towel", out, err) == 0 ? std::string() : err.str();
-    };
+    std::string why;
+    auto game = tt::test::startGame(seed, 8, &why);
+    ASSERT_TRUE(game) << why;
+    tt::Sim& sim = *game;
+    auto run = [&](const std::string& lines) { return tt::test::runScript(sim, lines, "towel"); };
     auto q = [&](const std::string& query) {
       bool ok = false;
       std::string v = sim.query(query, ok);

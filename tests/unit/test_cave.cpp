@@ -1,46 +1,17 @@
 // The cave: its solution with several seeds, and the light board's check as a table of poses.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
-#include "app/sim.h"
+#include "levels.h"
 #include "levels/cave/board.h"
-#include "platform/store.h"
-#include "shell/game_shell.h"
 
 namespace {
 
-// The store says the cave is open, as a player who finished the island has it.
-bool openTheCave(tt::Sim& sim) {
-  auto so = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-  if (!so) return false;
-  so->set("levelCompleted", 6);
-  return so->flush();
-}
-
-std::string scenario(const char* name) {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/" + name);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(Cave, TheSolutionFinishesTheLevelWithEverySeed) {
-  std::string script = scenario("cave_solution.tts");
-  ASSERT_FALSE(script.empty()) << "cave_solution.tts not found";
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    tt::SimOptions o;
-    o.seed = seed;
-    tt::Sim sim(o);
-    ASSERT_TRUE(sim.loaded());
-    ASSERT_TRUE(openTheCave(sim));
-    ASSERT_TRUE(sim.start());
-    std::istringstream lines(script);
-    std::ostringstream out, err;
-    EXPECT_EQ(sim.run(lines, "cave_solution.tts", out, err), 0) << err.str();
+    EXPECT_EQ(tt::test::solutionWithSeed("cave", 6, seed), "");
   }
 }
 
@@ -48,19 +19,18 @@ TEST(Cave, TheSolutionFinishesTheLevelWithEverySeed) {
 // Nothing may crash, and no script may address what its symbol lacks.
 TEST(Cave, RandomDragsAndTapsRaiseNoContentErrors) {
   // the solution's lines up to the chamber
-  std::string sol = scenario("cave_solution.tts");
+  std::string sol = tt::test::scenarioText("cave_solution.tts");
   std::string toChamber = sol.substr(0, sol.find("until frame scene == 3 within 130"));
   toChamber += "until frame scene == 3 within 130\n";
   for (bool inChamber : {false, true}) {
     SCOPED_TRACE(inChamber ? "chamber" : "entrance");
-    tt::SimOptions o;
-    o.seed = 3;
-    tt::Sim sim(o);
-    ASSERT_TRUE(openTheCave(sim));
-    ASSERT_TRUE(sim.start());
-    std::istringstream lines(inChamber ? toChamber : toChamber.substr(0, toChamber.find("# nine moves")));
-    std::ostringstream out, err;
-    ASSERT_EQ(sim.run(lines, "to the cave", out, err), 0) << err.str();
+    std::string why;
+    auto game = tt::test::startGame(3, 6, &why);
+    ASSERT_TRUE(game) << why;
+    tt::Sim& sim = *game;
+    ASSERT_EQ(tt::test::runScript(sim, inChamber ? toChamber : toChamber.substr(0, toChamber.find("# nine moves")),
+                                  "to the cave"),
+              "");
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> x(0, tt::Engine::kStageW), y(85, tt::Engine::kStageH);
     for (int i = 0; i < 1500 && sim.engine().sceneOf().alive(); ++i) {

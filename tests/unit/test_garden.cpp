@@ -2,33 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <random>
-#include <sstream>
 
-#include "app/sim.h"
-#include "platform/store.h"
-#include "shell/game_shell.h"
+#include "levels.h"
 
 namespace {
 
 // A simulator whose store opens the garden's button, as the garden scenarios start.
 struct GardenSim {
-  explicit GardenSim(uint32_t seed) : sim(opts(seed)) {
-    auto so = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-    ok = so && (so->set("levelCompleted", 2), so->flush()) && sim.loaded() && sim.start();
-  }
-  static tt::SimOptions opts(uint32_t seed) {
-    tt::SimOptions o;
-    o.seed = seed;
-    return o;
+  explicit GardenSim(uint32_t seed) : sim(tt::test::seeded(seed)) {
+    ok = tt::GameShell::storeProgress(sim.options().store, 2) && sim.loaded() && sim.start();
   }
   // Runs script lines; the first failing line fails the test with its reason.
   bool run(const std::string& lines) {
-    std::istringstream in(lines);
-    std::ostringstream out, err;
-    if (sim.run(in, "garden", out, err) == 0) return true;
-    ADD_FAILURE() << err.str();
+    const std::string why = tt::test::runScript(sim, lines, "garden");
+    if (why.empty()) return true;
+    ADD_FAILURE() << why;
     return false;
   }
   tt::Sim sim;
@@ -46,15 +35,9 @@ const char* kLaunch =
 }  // namespace
 
 TEST(Garden, TheSolutionFinishesTheLevelWithEverySeed) {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/garden_solution.tts");
-  ASSERT_TRUE(in) << "garden_solution.tts not found";
-  std::stringstream script;
-  script << in.rdbuf();
   for (uint32_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    GardenSim g(seed);
-    ASSERT_TRUE(g.ok);
-    EXPECT_TRUE(g.run(script.str()));
+    EXPECT_EQ(tt::test::solutionWithSeed("garden", 2, seed), "");
   }
 }
 

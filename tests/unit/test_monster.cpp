@@ -2,24 +2,18 @@
 // fly, the worm and the flower meeting at every point of the fly's trip.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
-#include "app/sim.h"
-#include "platform/store.h"
-#include "shell/game_shell.h"
+#include "levels.h"
 
 namespace {
 
 // A game at the menu with the monster's button open, the level launched through it.
 struct Game {
   tt::Sim sim;
-  explicit Game(uint32_t seed) : sim(options(seed)) {
-    auto so = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-    so->set("levelCompleted", 7);
-    so->flush();
-    sim.start();
+  explicit Game(uint32_t seed) : sim(tt::test::seeded(seed)) {
+    EXPECT_TRUE(tt::GameShell::storeProgress(sim.options().store, 7));
+    EXPECT_TRUE(sim.start());
     run("until exists dark2 == false within 400\n"
         "tap menu.btns.p7.pol\nframes 2\ntap menu.btns.p7.pol\nframes 2\nexpect scene == Level7\n");
   }
@@ -28,17 +22,8 @@ struct Game {
     run("tap btn_R\nframes 2\ntap menu.btns.p7.pol\nframes 2\ntap menu.btns.p7.pol\nframes 2\n"
         "expect scene == Level7\nexpect frame scene.mushrooms == 1\n");
   }
-  static tt::SimOptions options(uint32_t seed) {
-    tt::SimOptions o;
-    o.seed = seed;
-    return o;
-  }
   // Runs script lines; every line must pass.
-  void run(const std::string& lines) {
-    std::istringstream in(lines);
-    std::ostringstream out, err;
-    ASSERT_EQ(sim.run(in, "monster", out, err), 0) << err.str();
-  }
+  void run(const std::string& lines) { ASSERT_EQ(tt::test::runScript(sim, lines, "monster"), ""); }
   std::string q(const std::string& query) {
     bool ok = false;
     std::string v = sim.query(query, ok);
@@ -52,20 +37,9 @@ struct Game {
 };
 
 TEST(Monster, TheSolutionFinishesTheLevelWithEverySeed) {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/monster_solution.tts");
-  ASSERT_TRUE(in) << "monster_solution.tts not found";
-  std::stringstream script;
-  script << in.rdbuf();
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    tt::Sim sim(Game::options(seed));
-    auto so = tt::Store::open(sim.options().store, tt::GameShell::kStoreName);
-    so->set("levelCompleted", 7);
-    ASSERT_TRUE(so->flush());
-    ASSERT_TRUE(sim.start());
-    std::istringstream lines(script.str());
-    std::ostringstream out, err;
-    EXPECT_EQ(sim.run(lines, "monster_solution.tts", out, err), 0) << err.str();
+    EXPECT_EQ(tt::test::solutionWithSeed("monster", 7, seed), "");
   }
 }
 

@@ -3,33 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <tuple>
 
-#include "app/sim.h"
+#include "levels.h"
 #include "levels/sea/sea.h"
-#include "shell/game_shell.h"
 
 // The level can be finished whatever the random draws: the resting baby's variants, the fish, the turtle.
 TEST(Sea, TheSolutionFinishesTheLevelWithEverySeed) {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/sea_solution.tts");
-  ASSERT_TRUE(in) << "sea_solution.tts not found";
-  std::stringstream script;
-  script << in.rdbuf();
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    tt::SimOptions o;
-    o.seed = seed;
-    tt::Sim sim(o);
-    ASSERT_TRUE(sim.loaded());
     // the sea's button is open, as for a player who has finished the tunnel
-    ASSERT_TRUE(tt::GameShell::storeProgress(sim.options().store, 4));
-    ASSERT_TRUE(sim.start());
-    std::istringstream lines(script.str());
-    std::ostringstream out, err;
-    EXPECT_EQ(sim.run(lines, "sea_solution.tts", out, err), 0) << err.str();
+    EXPECT_EQ(tt::test::solutionWithSeed("sea", 4, seed), "");
   }
 }
 
@@ -37,16 +22,12 @@ namespace {
 
 // Into the sea through the menu, the intro over and the lock free.
 std::unique_ptr<tt::Sim> enterSea(uint32_t seed = 1) {
-  tt::SimOptions o;
-  o.seed = seed;
-  auto sim = std::make_unique<tt::Sim>(o);
-  if (!sim->loaded()) return nullptr;
-  if (!tt::GameShell::storeProgress(sim->options().store, 4) || !sim->start()) return nullptr;
-  std::istringstream in(
+  auto sim = tt::test::startGame(seed, 4);
+  if (!sim) return nullptr;
+  const std::string enter =
       "until exists dark2 == false within 400\ntap menu.btns.p4.pol\nframes 30\ntap menu.btns.p4.pol\nframes 2\n"
-      "until field scene endintro == true within 700\nexpect field root acting == false\n");
-  std::ostringstream out, err;
-  if (sim->run(in, "enter", out, err) != 0) return nullptr;
+      "until field scene endintro == true within 700\nexpect field root acting == false\n";
+  if (!tt::test::runScript(*sim, enter, "enter").empty()) return nullptr;
   return sim;
 }
 

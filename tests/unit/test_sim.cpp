@@ -1,6 +1,7 @@
 // The simulator: failing lines say where and what, and a run is the same every time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,11 +88,33 @@ TEST(Sim, TapFailsWhenSomethingAboveTakesIt) {
   star.setScale(4);  // its inner body now covers the whole button
   std::string why;
   EXPECT_FALSE(sim.tap("btn", why));
-  EXPECT_NE(why.find("star takes the tap"), std::string::npos) << why;
+  EXPECT_NE(why.find("star takes the tap at (120, 420)"), std::string::npos) << why;
   star.setMouseEnabled(false);
   star.setMouseChildren(false);
   EXPECT_TRUE(sim.tap("btn", why)) << why;
   EXPECT_EQ(sim.resolve("anim").currentFrame(), 10);
+}
+
+// A tap lands where a child would aim: the button's middle, or, with its middle covered, the point nearest
+// the middle that still reaches it (not the first one found from a corner).
+TEST(Sim, TapPressesThePointNearestTheMiddleThatReaches) {
+  Sim sim(fixture());
+  ASSERT_TRUE(sim.start());
+  Clip& btn = sim.resolve("btn");
+  auto fromMiddle = [&] { return std::hypot(sim.engine().pointerX() - btn.x(), sim.engine().pointerY() - btn.y()); };
+  std::string why;
+  ASSERT_TRUE(sim.tap("btn", why)) << why;
+  EXPECT_LT(fromMiddle(), 1) << "an uncovered button is tapped in its middle";
+  sim.frames(40);
+  // the star (about 16 units to its inner corners) over the button's middle; the button reaches 45 each way
+  Clip& star = sim.resolve("star");
+  star.setX(btn.x());
+  star.setY(btn.y());
+  ASSERT_TRUE(sim.tap("btn", why)) << why;
+  EXPECT_GT(fromMiddle(), 14) << "the star takes the middle";
+  EXPECT_LT(fromMiddle(), 30) << "a point from the button's rim was pressed: " << sim.engine().pointerX() << " "
+                              << sim.engine().pointerY();
+  EXPECT_EQ(sim.resolve("anim").currentFrame(), 10) << "the press reached the button";
 }
 
 TEST(Sim, TheSameSeedAndScriptGiveTheSameFramesLogAndPicture) {

@@ -1,37 +1,23 @@
 // The street can be finished whatever the random draws: the painter's idles, the cat, the pigeon.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "app/sim.h"
+#include "levels.h"
 
 TEST(Street, TheSolutionFinishesTheLevelWithEverySeed) {
-  std::ifstream in(std::string(TT_FIXTURE_DIR) + "/../scenarios/street_solution.tts");
-  ASSERT_TRUE(in) << "street_solution.tts not found";
-  std::stringstream script;
-  script << in.rdbuf();
   for (uint32_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    tt::SimOptions o;
-    o.seed = seed;
-    tt::Sim sim(o);
-    ASSERT_TRUE(sim.loaded());
-    ASSERT_TRUE(sim.start());
-    std::istringstream lines(script.str());
-    std::ostringstream out, err;
-    EXPECT_EQ(sim.run(lines, "street_solution.tts", out, err), 0) << err.str();
+    EXPECT_EQ(tt::test::solutionWithSeed("street", 0, seed), "");
   }
 }
 
 namespace {
-// Through the menu and the intro's skip into the street, the lock free.
-bool enterStreet(tt::Sim& sim) {
-  std::istringstream in(
-      "until exists dark2 == false within 400\ntap menu.btns.p1.pol\nframes 30\ntap menu.btns.p1.pol\nframes 10\n"
-      "tap skip\nframes 1\nuntil field root acting == false within 120\n");
-  std::ostringstream out, err;
-  return sim.run(in, "enter", out, err) == 0;
+// Through the menu and the intro's skip into the street, the lock free; "" when it got there.
+std::string enterStreet(tt::Sim& sim) {
+  return tt::test::runScript(sim,
+                             "until exists dark2 == false within 400\ntap menu.btns.p1.pol\nframes 30\n"
+                             "tap menu.btns.p1.pol\nframes 10\ntap skip\nframes 1\n"
+                             "until field root acting == false within 120\n",
+                             "enter");
 }
 }  // namespace
 
@@ -41,11 +27,10 @@ TEST(Street, ThePainterCanBeTappedWheneverTheBeeDistractsHim) {
   int distractedFromStepBack = 0;
   for (uint32_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    tt::SimOptions o;
-    o.seed = seed;
-    tt::Sim sim(o);
-    ASSERT_TRUE(sim.start());
-    ASSERT_TRUE(enterStreet(sim));
+    auto game = tt::test::startGame(seed);
+    ASSERT_TRUE(game);
+    tt::Sim& sim = *game;
+    ASSERT_EQ(enterStreet(sim), "");
     tt::Clip& painter = sim.resolve("scene.paintman");
     tt::Clip& bee = sim.resolve("scene.bee_mc");
     int wait = 0, lastFrame = 0;
