@@ -8,6 +8,8 @@
 
 namespace tt {
 
+using clippool::kLine;
+
 // --- the clip pool ---
 // Address sanitizer builds go straight to the heap, so a use after free is still caught.
 #if defined(__SANITIZE_ADDRESS__)
@@ -23,19 +25,21 @@ namespace tt {
 
 namespace clippool {
 namespace {
-// sizes up to 2 KB in steps of a cache line, up to 2048 blocks each; every block starts on a line
-constexpr size_t kStep = kLine, kClasses = 32, kKeep = 2048;
+// Blocks of up to 2 KB, in steps of a cache line, are cut one after another from 64 KB slabs, so
+// clips made together (a child and its pictures) lie together; a freed block waits for the next
+// clip of its size. Every block starts on a line.
+constexpr size_t kStep = kLine, kClasses = 32, kSlab = 64 * 1024;
 constexpr std::align_val_t kAlign{kLine};
 struct Free { Free* next; };
 struct Pool {
   Free* head[kClasses] = {};
-  size_t count[kClasses] = {};
+  std::vector<void*> slabs;
+  char* next = nullptr;  // the untouched rest of the newest slab
+  size_t left = 0;
+  size_t out = 0;        // blocks handed out and not given back
   ~Pool() {
-    for (size_t c = 0; c < kClasses; ++c)
-      while (Free* f = head[c]) {
-        head[c] = f->next;
-        ::operator delete(f, kAlign);
-      }
+    if (out) return;     // a clip outlives its thread (a static at exit): its memory stays
+    for (void* s : slabs) ::operator delete(s, kAlign);
   }
 };
 thread_local Pool pool;  // clips live on the game thread; a test's other threads get their own
@@ -44,25 +48,31 @@ size_t classOf(size_t bytes) { return (bytes + kStep - 1) / kStep; }
 
 void* take(size_t bytes) {
   const size_t c = classOf(bytes);
-  if (TT_CLIP_POOL && c < kClasses && pool.head[c]) {
-    Free* f = pool.head[c];
+  if (!TT_CLIP_POOL || c >= kClasses) return ::operator new(bytes, kAlign);
+  ++pool.out;
+  if (Free* f = pool.head[c]) {
     pool.head[c] = f->next;
-    --pool.count[c];
     return f;
   }
-  return ::operator new(c < kClasses ? c * kStep : bytes, kAlign);
+  const size_t size = c * kStep;
+  if (pool.left < size) {
+    pool.next = static_cast<char*>(::operator new(kSlab, kAlign));
+    pool.slabs.push_back(pool.next);
+    pool.left = kSlab;
+  }
+  void* p = pool.next;
+  pool.next += size;
+  pool.left -= size;
+  return p;
 }
 
 void give(void* p, size_t bytes) {
   const size_t c = classOf(bytes);
-  if (TT_CLIP_POOL && c < kClasses && pool.count[c] < kKeep) {
-    auto* f = static_cast<Free*>(p);
-    f->next = pool.head[c];
-    pool.head[c] = f;
-    ++pool.count[c];
-    return;
-  }
-  ::operator delete(p, kAlign);
+  if (!TT_CLIP_POOL || c >= kClasses) return ::operator delete(p, kAlign);
+  auto* f = static_cast<Free*>(p);
+  f->next = pool.head[c];
+  pool.head[c] = f;
+  --pool.out;
 }
 }  // namespace clippool
 
@@ -295,6 +305,20 @@ void Clip::setTransformFromTimeline(const Transform& t) {
   if (!(overridden_ & PA)) t_.a = t.a;
 }
 
+// Big trees outgrow the caches: while one child steps, the memory of the next ones is fetched (the
+// clip two on, the child list of the next one), so the walk does not wait for each in turn.
+inline void Clip::prefetchAhead(size_t i) const {
+  if (i + 2 < children_.size()) {
+    const char* p = reinterpret_cast<const char*>(children_[i + 2].get());
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + kLine);
+  }
+  if (i + 1 < children_.size()) {
+    const Clip* c = children_[i + 1].get();
+    if (!c->picture_) __builtin_prefetch(c->children_.data());
+  }
+}
+
 void Clip::advance(uint64_t tick) {
   bool moved = false, step = false;
   if (playing_ && arrivedTick != tick && sym_ && sym_->frames > 1) {
@@ -310,11 +334,7 @@ void Clip::advance(uint64_t tick) {
   // by index into the list as it stands: nothing in this walk adds or takes children of this clip
   for (size_t i = 0; i < children_.size(); ++i) {
     Clip* k = children_[i].get();
-    if (i + 2 < children_.size()) {
-      const char* p = reinterpret_cast<const char*>(children_[i + 2].get());
-      __builtin_prefetch(p);
-      __builtin_prefetch(p + 64);
-    }
+    prefetchAhead(i);
     if (step && k->keys_) k->followSpan(frame_);
     if (!k->picture_ && k->alive_ && k->parent_ == this) k->advance(tick);
   }

@@ -18,9 +18,10 @@ class Engine;
 class Clip;
 
 // Clips come and go as timelines loop: a child that comes back to its span is a fresh instance, but
-// its memory can be the memory of one gone before. The pool keeps freed clip blocks (object and
-// counts, by size) for the next clip, a bounded number of each size. A block goes back only once no
-// handle reads it any more, so an old Ref never sees the new clip.
+// its memory can be the memory of one gone before. The pool cuts clip blocks (object and counts) from
+// slabs, one after another, and keeps freed ones for the next clip of their size; its memory stays at
+// the most clips there have been at once. A block goes back only once no handle reads it any more,
+// so an old Ref never sees the new clip.
 namespace clippool {
 constexpr size_t kLine = 64;  // blocks start on a cache line, so a clip's hot fields share lines
 void* take(size_t bytes);
@@ -204,7 +205,8 @@ private:
   void playFrameSounds();
 
   void followSpan(int frame);              // its transform from its span's keys on the parent's frame
-  void placeBy(const Span* s);             // becomes the timeline child of span s (null: added by script)
+  void placeBy(const Span* s);
+  void prefetchAhead(size_t i) const;             // becomes the timeline child of span s (null: added by script)
 
   // What the tick touches every frame comes first, in two cache lines (a clip starts on a line):
   // the first holds all that a tweened picture's step reads and writes, the second what a clip's own
