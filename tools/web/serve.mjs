@@ -1,7 +1,9 @@
-// Serves the browser build (build-web/site) on 127.0.0.1 only. `node serve.mjs [PORT]`; the test imports it.
+// Serves the browser build (build-web/site) on 127.0.0.1 only. `node serve.mjs [PORT] [--gzip]`; the tests
+// import it. With gzip on, every file goes out compressed to a browser that asks for it, as most hosts do.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -11,7 +13,8 @@ const types = {
   '.data': 'application/octet-stream', '.png': 'image/png',
 };
 
-export function serve(port = 0) {
+export function serve(port = 0, { gzip = false } = {}) {
+  const packed = new Map();  // file -> [mtime, gzipped body]: compressed once per build, not per request
   const server = http.createServer((req, res) => {
     let name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     if (name.endsWith('/')) name += 'index.html';
@@ -19,8 +22,18 @@ export function serve(port = 0) {
     if (!file.startsWith(siteDir + path.sep)) { res.writeHead(403); res.end(); return; }
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404); res.end('not found'); return; }
-      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                           'Cache-Control': 'no-cache' });
+      const head = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                     'Cache-Control': 'no-cache' };
+      if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+        const mtime = fs.statSync(file).mtimeMs;
+        let p = packed.get(file);
+        if (!p || p[0] !== mtime) packed.set(file, p = [mtime, zlib.gzipSync(body, { level: 9 })]);
+        body = p[1];
+        head['Content-Encoding'] = 'gzip';
+        head['Vary'] = 'Accept-Encoding';
+      }
+      head['Content-Length'] = body.length;
+      res.writeHead(200, head);
       res.end(body);
     });
   });
@@ -28,6 +41,7 @@ export function serve(port = 0) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const server = await serve(Number(process.argv[2] || 8024));
+  const args = process.argv.slice(2);
+  const server = await serve(Number(args.find((a) => /^\d+$/.test(a)) || 8024), { gzip: args.includes('--gzip') });
   console.log(`Tiny Trek on http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
 }
