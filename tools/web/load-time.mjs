@@ -1,8 +1,9 @@
 // How long the browser build takes to come up: the page opened afresh (no cache, no saved game) in the same
 // headless chromium as make web-test, the cover touched as soon as it asks, N times; prints the bytes
 // fetched and the median time from page load to the game's first frame and to the menu's first frame.
-//   node tools/web/load-time.mjs [--runs 5] [--mbps 20 [--latency 40]] [--gzip]
-// --mbps throttles the page's network (a phone's line); --gzip serves every file compressed, as most hosts do.
+//   node tools/web/load-time.mjs [--runs 5] [--mbps 20 [--latency 40]] [--gzip] [--site DIR]
+// --mbps throttles the page's network (a phone's line); --gzip serves every file compressed, as many hosts do;
+// --site serves another copy of the site (an older build, to compare).
 // Needs build-web/site (make web) and the driver (make web-test installs it).
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
@@ -19,6 +20,7 @@ const args = process.argv.slice(2);
 const opt = (name, dflt) => { const i = args.indexOf(`--${name}`); return i < 0 ? dflt : Number(args[i + 1]); };
 const runs = opt('runs', 5), mbps = opt('mbps', 0), latency = opt('latency', mbps ? 40 : 0);
 const gzip = args.includes('--gzip');
+const site = args.includes('--site') ? path.resolve(args[args.indexOf('--site') + 1]) : undefined;
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const chromiumPath = ['chromium', 'chromium-browser'].map((n) => {
@@ -26,7 +28,7 @@ const chromiumPath = ['chromium', 'chromium-browser'].map((n) => {
 }).find(Boolean);
 if (!chromiumPath) throw new Error('no chromium on PATH (make web installs it)');
 
-const server = await serve(0, { gzip });
+const server = await serve(0, { gzip, dir: site });
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: chromiumPath, headless: true, chromiumSandbox: process.getuid() !== 0,

@@ -1,5 +1,6 @@
 // Serves the browser build (build-web/site) on 127.0.0.1 only. `node serve.mjs [PORT] [--gzip]`; the tests
-// import it. With gzip on, every file goes out compressed to a browser that asks for it, as most hosts do.
+// import it. With gzip on, every file goes out compressed to a browser that asks for it, as many hosts do;
+// with marked on, the gzipped files go out marked as gzip-encoded, as a host that maps .gz to the encoding.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -13,18 +14,19 @@ const types = {
   '.data': 'application/octet-stream', '.png': 'image/png',
 };
 
-export function serve(port = 0, { gzip = false } = {}) {
+export function serve(port = 0, { gzip = false, marked = false, dir = siteDir } = {}) {
   const packed = new Map();  // file -> [mtime, gzipped body]: compressed once per build, not per request
   const server = http.createServer((req, res) => {
     let name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(siteDir, path.normalize(name));
-    if (!file.startsWith(siteDir + path.sep)) { res.writeHead(403); res.end(); return; }
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(dir + path.sep)) { res.writeHead(403); res.end(); return; }
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404); res.end('not found'); return; }
       const head = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                      'Cache-Control': 'no-cache' };
-      if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      // a file that is gzipped already goes out as it is, as hosts do
+      if (gzip && !file.endsWith('.gz') && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         const mtime = fs.statSync(file).mtimeMs;
         let p = packed.get(file);
         if (!p || p[0] !== mtime) packed.set(file, p = [mtime, zlib.gzipSync(body, { level: 9 })]);
@@ -32,6 +34,7 @@ export function serve(port = 0, { gzip = false } = {}) {
         head['Content-Encoding'] = 'gzip';
         head['Vary'] = 'Accept-Encoding';
       }
+      if (marked && file.endsWith('.gz')) head['Content-Encoding'] = 'gzip';
       head['Content-Length'] = body.length;
       res.writeHead(200, head);
       res.end(body);
