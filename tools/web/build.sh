@@ -11,8 +11,8 @@ emcmake cmake -S tools/web -B build-web/game -DCMAKE_BUILD_TYPE=Release \
 cmake --build build-web/game -j "$JOBS" 2>&1 | { grep -v -e '^\[ *[0-9]*%\]' -e '^g*make\[[0-9]*\]: ' || true; }
 cp tools/web/index.html build-web/site/index.html
 # the page fetches these gzipped (most of the assets are WAV, which nothing else here shrinks); the plain
-# files stay for a browser that cannot unpack
-for f in tinytrek.data tinytrek.wasm; do
-  [ build-web/site/$f.gz -nt build-web/site/$f ] || gzip -9 -n -k -f build-web/site/$f
+# files stay for a browser that cannot unpack. gzip gives the .gz its source's time: newer means relinked.
+for f in build-web/site/tinytrek.data build-web/site/tinytrek.wasm; do
+  [ -f "$f.gz" ] && [ ! "$f" -nt "$f.gz" ] || gzip -9 -n -k -f "$f"
 done
 ls -l build-web/site | awk 'NR>1 {print "  " $5 "\t" $9}'
