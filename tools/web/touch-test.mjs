@@ -93,7 +93,29 @@ async function openPage(browser, viewport, deviceScaleFactor = 1, locale = 'en-U
   const p = await context.newPage();
   p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   p.on('pageerror', (e) => errors.push(e.message));
+  p.fetched = [];  // the site's files the page fetched, by name
+  p.on('requestfinished', (q) => p.fetched.push(path.basename(new URL(q.url()).pathname)));
   return p;
+}
+
+// the assets and the code come gzipped, or plain to a browser that cannot unpack them
+function fetchedAsGzip(p, gz = true) {
+  const want = gz ? ['tinytrek.data.gz', 'tinytrek.wasm.gz'] : ['tinytrek.data', 'tinytrek.wasm'];
+  const not = gz ? ['tinytrek.data', 'tinytrek.wasm'] : ['tinytrek.data.gz', 'tinytrek.wasm.gz'];
+  const got = p.fetched.filter((n) => n.startsWith('tinytrek.'));
+  if (!want.every((n) => got.includes(n)) || not.some((n) => got.includes(n)))
+    throw new Error(`fetched ${got.join(', ')}, not ${want.join(' and ')}`);
+}
+
+// the touch let the sound start: the game's audio clock runs
+async function soundRuns() {
+  const t = await page.evaluate(() => new Promise((done) => {
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (!ctx) return done('no audio context');
+    const t0 = ctx.currentTime;
+    setTimeout(() => done(ctx.state === 'running' && ctx.currentTime > t0 ? true : ctx.state), 300);
+  }));
+  if (t !== true) throw new Error(`no sound after the touch: ${t}`);
 }
 
 const chromiumPath = (() => {
@@ -123,14 +145,8 @@ try {
   await step('cover waits for a touch', async () => {
     await start();
     measure.pageLoadToFirstFrameMs = Date.now() - loaded;
-    // the touch let the sound start: the game's audio clock runs
-    const t = await page.evaluate(() => new Promise((done) => {
-      const ctx = Module.SDL2 && Module.SDL2.audioContext;
-      if (!ctx) return done('no audio context');
-      const t0 = ctx.currentTime;
-      setTimeout(() => done(ctx.state === 'running' && ctx.currentTime > t0 ? true : ctx.state), 300);
-    }));
-    if (t !== true) throw new Error(`no sound after the touch: ${t}`);
+    await soundRuns();
+    fetchedAsGzip(page);
   });
   await step('menu', async () => {
     await until('the menu comes up', menuUp, 30000);
@@ -268,6 +284,45 @@ try {
     const t = (await clip('menu.btns.p8.pol.txt._txt')).text;
     if (t !== 'BRİDGE(8)') throw new Error(`the bridge reads ${t}`);
     if ((await clip('menu.btns.p1.pol.txt._txt')).text !== 'STREET(1)') throw new Error('the street is not STREET(1)');
+  });
+  await step('a touch while the game still loads is kept', async () => {
+    page = await openPage(browser, { width: 1260, height: 795 });
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Network.enable');  // a phone's line: the assets take seconds
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40,
+      downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 });
+    await page.goto(url);
+    await page.waitForSelector('#cover.tap #play', { state: 'visible', timeout: 30000 });
+    if (await page.evaluate(() => !!Module.calledRun)) throw new Error('the game was in before the touch could come');
+    const b = await page.locator('#play').boundingBox();
+    await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+    const shown = await page.evaluate(() => [document.getElementById('cover').className,
+      getComputedStyle(document.getElementById('sun')).display].join(' '));
+    if (shown !== ' block') throw new Error(`while the game loads the cover shows "${shown}", not the sun`);
+    await until('the game starts', async () => (await page.evaluate(() => !!(window.Module && Module._tt_web_state))) &&
+      (await state()).frames > 0, 60000);
+    await soundRuns();
+    fetchedAsGzip(page);
+  });
+  await step('a browser that cannot unpack gets the plain files', async () => {
+    page = await openPage(browser, { width: 1260, height: 795 });
+    await page.addInitScript(() => { delete window.DecompressionStream; });
+    await page.goto(url);
+    await start();
+    await until('the menu', menuUp, 30000);
+    fetchedAsGzip(page, false);
+  });
+  await step('a host that sends the gzipped files as gzip-encoded', async () => {
+    const marked = await serve(0, { marked: true });
+    try {
+      page = await openPage(browser, { width: 1260, height: 795 });
+      await page.goto(`http://127.0.0.1:${marked.address().port}/`);
+      await start();
+      await until('the menu', menuUp, 30000);
+      fetchedAsGzip(page);
+    } finally {
+      marked.close();
+    }
   });
   await step('no page errors', async () => {
     if (errors.length) throw new Error(errors.slice(0, 5).join(' | '));
