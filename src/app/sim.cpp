@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "aim.h"
 #include "platform/geometry.h"
 #include "platform/headless/services.h"
 #include "platform/render.h"
@@ -138,38 +139,6 @@ Clip& Sim::resolve(const std::string& path, std::string& why) {
   return *c;
 }
 
-namespace {
-
-struct Shape {
-  Mat m;
-  float x0, y0, x1, y1;
-  const HitShape* hit = nullptr;
-  Art* art = nullptr;
-};
-
-void collect(Clip& c, const Mat& pm, std::vector<Shape>& out) {
-  if (!c.visible()) return;
-  Mat m = pm * Mat::of(c.transform());
-  if (c.art()) out.push_back({m, c.art()->vx, c.art()->vy, c.art()->vx + c.art()->vw, c.art()->vy + c.art()->vh, nullptr, c.art()});
-  else if (c.symbol() && c.symbol()->hit.kind != HitShape::None) {
-    Shape s{m};
-    c.symbol()->hit.bounds(s.x0, s.y0, s.x1, s.y1);
-    s.hit = &c.symbol()->hit;
-    out.push_back(s);
-  }
-  for (auto& k : c.children()) collect(*k, m, out);
-}
-
-Mat worldOf(const Clip& c) {
-  std::vector<const Clip*> chain;
-  for (const Clip* p = &c; p; p = p->parentPtr()) chain.push_back(p);
-  Mat m;
-  for (size_t i = chain.size(); i-- > 0;) m = m * Mat::of(chain[i]->transform());
-  return m;
-}
-
-}  // namespace
-
 bool Sim::tap(const std::string& path, std::string& why) {
   Clip& c = resolve(path, why);
   if (!c.alive()) return false;
@@ -177,57 +146,18 @@ bool Sim::tap(const std::string& path, std::string& why) {
   if (!c.onDisplay()) return why = path + " is not on the display", false;
   for (const Clip* p = &c; p; p = p->parentPtr())
     if (!p->visible()) return why = path + " is hidden", false;
-  std::vector<Shape> shapes;
-  Mat pm = c.parentPtr() ? worldOf(c.parent()) : Mat{};
-  collect(c, pm, shapes);
-  if (shapes.empty()) return why = path + " has nothing that can be tapped", false;
-  // the middle of each shape and a grid over it; a child aims at the middle of what it sees, so of the points
-  // that reach the clip the one nearest the middle of its shapes on the stage is pressed
-  float cx0 = Engine::kStageW, cy0 = Engine::kStageH, cx1 = 0, cy1 = 0;
-  std::vector<std::pair<float, float>> pts;
-  for (auto& s : shapes) {
-    for (float u : {s.x0, s.x1})
-      for (float v : {s.y0, s.y1}) {
-        float wx, wy;
-        s.m.apply(u, v, wx, wy);
-        cx0 = std::min(cx0, wx), cy0 = std::min(cy0, wy), cx1 = std::max(cx1, wx), cy1 = std::max(cy1, wy);
-      }
-    for (int gy = 0; gy <= 8; ++gy)
-      for (int gx = 0; gx <= 8; ++gx) {
-        float u = gx == 0 ? 0.5f : (gx - 0.5f) / 8, v = gy == 0 ? 0.5f : (gy - 0.5f) / 8;
-        if ((gx == 0) != (gy == 0)) continue;
-        float lx = s.x0 + (s.x1 - s.x0) * u, ly = s.y0 + (s.y1 - s.y0) * v;
-        if (s.hit && !s.hit->contains(lx, ly)) continue;
-        if (s.art && !s.art->contains(lx, ly)) continue;
-        float wx, wy;
-        s.m.apply(lx, ly, wx, wy);
-        if (wx < 0 || wy < 0 || wx >= Engine::kStageW || wy >= Engine::kStageH) continue;
-        pts.emplace_back(wx, wy);
-      }
+  const Aim aim = aimAt(*engine_, c);
+  if (aim.reaches) {
+    engine_->press(aim.x, aim.y);
+    engine_->release(aim.x, aim.y);
+    frames(1);
+    return true;
   }
-  const float mx = (std::max(cx0, 0.f) + std::min(cx1, float(Engine::kStageW))) / 2;
-  const float my = (std::max(cy0, 0.f) + std::min(cy1, float(Engine::kStageH))) / 2;
-  auto away = [&](const std::pair<float, float>& p) {
-    return (p.first - mx) * (p.first - mx) + (p.second - my) * (p.second - my);
-  };
-  std::stable_sort(pts.begin(), pts.end(), [&](auto& p, auto& q) { return away(p) < away(q); });
-  for (auto [x, y] : pts) {
-    auto r = engine_->hitTest(x, y);
-    for (Clip* t = r.target; t; t = t->parentPtr())
-      if (t == &c) {
-        engine_->press(x, y);
-        engine_->release(x, y);
-        frames(1);
-        return true;
-      }
-  }
-  if (!pts.empty()) {
-    auto [x, y] = pts[0];
-    auto r = engine_->hitTest(x, y);
-    why = "no point of " + path + " reaches it: " + (r.target ? r.target->pathName() : "nothing") +
-          " takes the tap at (" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) +
-          "), the point nearest its middle";
-  } else why = "no point of " + path + " is on the stage";
+  if (!aim.onStage) return why = path + " has nothing on the stage that can be tapped", false;
+  const Clip* t = engine_->hitTest(aim.x, aim.y).target;
+  why = "no point of " + path + " reaches it: " + (t ? t->pathName() : "nothing") + " takes the tap at (" +
+        std::to_string(std::lround(aim.x)) + ", " + std::to_string(std::lround(aim.y)) +
+        "), the point nearest its middle";
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "aim.h"
 #include "platform/assets.h"
 #include "platform/clip.h"
 #include "platform/engine.h"
@@ -82,40 +83,6 @@ Clip& resolve(const std::string& path) {
   return *c;
 }
 
-Mat worldOf(const Clip* c) {
-  std::vector<const Clip*> chain;
-  for (; c; c = c->parentPtr()) chain.push_back(c);
-  Mat m;
-  for (size_t i = chain.size(); i-- > 0;) m = m * Mat::of(chain[i]->transform());
-  return m;
-}
-
-// A stage point where a tap reaches `target` (the topmost thing there is it or inside it); false: none.
-bool tapPoint(Clip& target, Clip& c, const Mat& pm, float& ox, float& oy) {
-  if (!c.visible()) return false;
-  Mat m = pm * Mat::of(c.transform());
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  const HitShape* hit = nullptr;
-  Art* art = c.art();
-  if (art) x0 = art->vx, y0 = art->vy, x1 = art->vx + art->vw, y1 = art->vy + art->vh;
-  else if (c.symbol() && c.symbol()->hit.kind != HitShape::None) hit = &c.symbol()->hit, hit->bounds(x0, y0, x1, y1);
-  if (art || hit)
-    for (int gy = 0; gy <= 8; ++gy)
-      for (int gx = 0; gx <= 8; ++gx) {
-        if ((gx == 0) != (gy == 0)) continue;  // the middle first, then a grid
-        float u = gx == 0 ? 0.5f : (gx - 0.5f) / 8, v = gy == 0 ? 0.5f : (gy - 0.5f) / 8;
-        float lx = x0 + (x1 - x0) * u, ly = y0 + (y1 - y0) * v, wx, wy;
-        if ((hit && !hit->contains(lx, ly)) || (art && !art->contains(lx, ly))) continue;
-        m.apply(lx, ly, wx, wy);
-        if (wx < 0 || wy < 0 || wx >= Engine::kStageW || wy >= Engine::kStageH) continue;
-        for (Clip* t = game->hitTest(wx, wy).target; t; t = t->parentPtr())
-          if (t == &target) return ox = wx, oy = wy, true;
-      }
-  for (auto& k : c.children())
-    if (tapPoint(target, *k, m, ox, oy)) return true;
-  return false;
-}
-
 }  // namespace
 
 [[noreturn]] void runInBrowser(Engine& engine, std::function<void()> step) {
@@ -155,8 +122,10 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_clip(const char* path) {
   if (!c.alive()) return reply = "{\"exists\":false}", reply.c_str();
   bool shown = c.onDisplay();
   for (const Clip* p = &c; p && shown; p = p->parentPtr()) shown = p->visible();
-  float x = 0, y = 0;
-  bool reach = shown && game->alerts().empty() && tapPoint(c, c, c.parentPtr() ? worldOf(c.parentPtr()) : Mat{}, x, y);
+  Aim aim;
+  if (shown && game->alerts().empty()) aim = aimAt(*game, c);
+  const bool reach = aim.reaches;
+  const float x = aim.x, y = aim.y;
   reply = "{\"exists\":true,\"visible\":" + std::string(shown ? "true" : "false") +
           ",\"frame\":" + std::to_string(c.currentFrame()) + ",\"label\":" + quoted(c.currentLabel()) +
           (c.isText() ? ",\"text\":" + quoted(c.text()) : std::string()) + ",\"tap\":" +
