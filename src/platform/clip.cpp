@@ -305,20 +305,6 @@ void Clip::setTransformFromTimeline(const Transform& t) {
   if (!(overridden_ & PA)) t_.a = t.a;
 }
 
-// Big trees outgrow the caches: while one child steps, the memory of the next ones is fetched (the
-// clip two on, the child list of the next one), so the walk does not wait for each in turn.
-inline void Clip::prefetchAhead(size_t i) const {
-  if (i + 2 < children_.size()) {
-    const char* p = reinterpret_cast<const char*>(children_[i + 2].get());
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + kLine);
-  }
-  if (i + 1 < children_.size()) {
-    const Clip* c = children_[i + 1].get();
-    if (!c->picture_) __builtin_prefetch(c->children_.data());
-  }
-}
-
 void Clip::advance(uint64_t tick) {
   bool moved = false, step = false;
   if (playing_ && arrivedTick != tick && sym_ && sym_->frames > 1) {
@@ -334,7 +320,16 @@ void Clip::advance(uint64_t tick) {
   // by index into the list as it stands: nothing in this walk adds or takes children of this clip
   for (size_t i = 0; i < children_.size(); ++i) {
     Clip* k = children_[i].get();
-    prefetchAhead(i);
+    // Big trees outgrow the caches: while one child steps, the memory of the next ones is fetched (the
+    // clip two on, the child list of the next one), so the walk does not wait for each in turn. (Here in
+    // the loop: in a function of their own the compiler drops them, as they change nothing.)
+    if (i + 2 < children_.size()) {
+      const char* p = reinterpret_cast<const char*>(children_[i + 2].get());
+      __builtin_prefetch(p);
+      __builtin_prefetch(p + kLine);
+    }
+    if (i + 1 < children_.size())
+      if (const Clip* c = children_[i + 1].get(); !c->picture_) __builtin_prefetch(c->children_.data());
     if (step && k->keys_) k->followSpan(frame_);
     if (!k->picture_ && k->alive_ && k->parent_ == this) k->advance(tick);
   }
