@@ -123,6 +123,7 @@ public:
   // passed over, the checks are left out, the tunnel's pipe is turned from where it stands.
   bool solveFromHere() {
     auto ls = lines(scenarioText(std::string(l_.area) + "_solution.tts"));
+    if (std::string(l_.area) == "boss") fitBossSolution(ls);
     bool inPipe = false;
     std::ostringstream out;
     for (size_t i = size_t(afterLaunch(l_) - 1); i < ls.size() && !finished(); ++i) {
@@ -136,10 +137,59 @@ public:
       auto head = t.substr(0, t.find(' '));
       if (head == "expect" || head == "print" || head == "dump" || head == "shot") continue;
       std::string why;
-      sim_->command(t, why, out);
+      if (!sim_->command(t, why, out) && t == "tap scene.room.baby.shatiachbut")
+        sim_->tap("scene.room.baby.keyflore.btn", why);  // the key given already, and thrown down
     }
     for (int f = 0; f < 1200 && !finished(); ++f) sim_->frames(1);
     return finished();
+  }
+
+  // The boss's slots take any rock, and its solution's hands are empty: the rock in the hand goes into a
+  // free slot, the key is thrown down (the solution picks it up from the floor where the dog has given it
+  // already), the cheese goes to the hole; the solution's slots follow the rocks where they lie.
+  void fitBossSolution(std::vector<Line>& ls) {
+    bool ok = false;
+    auto q = [&](const std::string& what) { return sim_->query(what, ok); };
+    auto holds = [&](const char* f) { return q("field? scene.room " + std::string(f)) == "true"; };
+    auto slotName = [](int n) { return "scene.room.game.s" + std::to_string(n); };
+    int slotOf[5] = {}, colourIn[5] = {};  // the solution's slot n is for colour n
+    for (int n = 1; n <= 4; ++n) {
+      std::string f = q("frame " + slotName(n) + ".stone");
+      if (!ok) return;
+      colourIn[n] = std::stoi(f) - 1;
+      if (colourIn[n] >= 1 && colourIn[n] <= 4) slotOf[colourIn[n]] = n;
+    }
+    int inHand = 0;
+    const char* rocks[] = {"", "holdRedrock", "holdYellowrock", "holdBluerock", "holdWhiterock"};
+    for (int c = 1; c <= 4; ++c)
+      if (holds(rocks[c])) inHand = c;
+    auto freeSlot = [&](int prefer) {
+      auto taken = [&](int n) {
+        if (colourIn[n] > 0) return true;
+        for (int c = 1; c <= 4; ++c)
+          if (slotOf[c] == n) return true;
+        return false;
+      };
+      if (!taken(prefer)) return prefer;
+      for (int n = 1; n <= 4; ++n)
+        if (!taken(n)) return n;
+      return prefer;
+    };
+    if (inHand && !slotOf[inHand]) slotOf[inHand] = freeSlot(inHand);
+    for (int c = 1; c <= 4; ++c)
+      if (!slotOf[c]) slotOf[c] = freeSlot(c);
+    auto settle = [&](const std::string& tap) {
+      std::string why;
+      if (sim_->tap(tap, why)) waitStill();
+    };
+    if (inHand) settle(slotName(slotOf[inHand]) + ".btn1");
+    if (holds("holdKey")) settle("scene.room.baby.lockbtn");
+    if (holds("holdCheese")) settle("scene.room.baby.holebut");
+    for (auto& l : ls)
+      for (size_t at = 0; (at = l.text.find("game.s", at)) != std::string::npos; at += 7) {
+        char& d = l.text[at + 6];
+        if (d >= '1' && d <= '4') d = char('0' + slotOf[d - '0']);
+      }
   }
 
   // The level is over: its finisher handed back to the shell (we never leave by the return button).
@@ -355,7 +405,7 @@ std::string pathText(Explorer& x, const std::vector<int>& path) {
 // from that state (then the state is replayed to go on). A state that fails it still leads to the end when
 // one of its own taps leads to a state that does. One whose every reachable state was followed without
 // reaching the end is a strand; the rest are open (not shown either way within the bounds).
-Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
+Outcome explore(const LevelInfo& l, uint32_t seed, int budget, double seconds) {
   Outcome o;
   Explorer x(l, seed);
   std::vector<State> st;
@@ -376,7 +426,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
     o.strands.push_back("cannot start: " + x.error);
     return o;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSeconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
   discover({}, -1);
   // Expands state s: every tap and drag on offer, each from a fresh replay. `proving` stops at the first
@@ -481,22 +531,41 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
 
 }  // namespace
 
-// TT_EXPLORE=AREA[:STATES] explores one level only, with that budget (a developer's aid).
+// TT_EXPLORE=AREA[:STATES[:SEEDS[:SECONDS]]] explores one level only, with that budget, on seeds 1..SEEDS (or A-B),
+// at most SECONDS per seed (a developer's aid; a budget of its own lifts the time bound unless SECONDS is given).
 TEST(Explorer, NoLevelStrandsAChild) {
   auto t0 = std::chrono::steady_clock::now();
   std::string only = getenv("TT_EXPLORE") ? getenv("TT_EXPLORE") : "";
   int budget = kStates;
-  if (auto c = only.find(':'); c != std::string::npos) {
-    budget = std::stoi(only.substr(c + 1));
-    only = only.substr(0, c);
+  std::vector<uint32_t> seeds = kSeeds;
+  double seconds = kSeconds;
+  std::vector<std::string> parts;
+  for (size_t from = 0;;) {
+    size_t c = only.find(':', from);
+    parts.push_back(only.substr(from, c == std::string::npos ? c : c - from));
+    if (c == std::string::npos) break;
+    from = c + 1;
   }
+  only = parts[0];
+  if (parts.size() > 1) {
+    budget = std::stoi(parts[1]);
+    seconds = 1e9;
+  }
+  if (parts.size() > 2) {
+    seeds.clear();
+    auto dash = parts[2].find('-');
+    uint32_t from = dash == std::string::npos ? 1 : uint32_t(std::stoul(parts[2])),
+             to = uint32_t(std::stoul(parts[2].substr(dash == std::string::npos ? 0 : dash + 1)));
+    for (uint32_t n = from; n <= to; ++n) seeds.push_back(n);
+  }
+  if (parts.size() > 3) seconds = std::stod(parts[3]);
   int levelsIn = 0;
   for (const LevelInfo& l : levels()) {
     if (!present(l) || (!only.empty() && only != l.area)) continue;
     ++levelsIn;
-    for (uint32_t seed : kSeeds) {
+    for (uint32_t seed : seeds) {
       SCOPED_TRACE(std::string(l.area) + " seed " + std::to_string(seed));
-      Outcome o = explore(l, seed, budget);
+      Outcome o = explore(l, seed, budget, seconds);
       for (auto& s : o.strands) ADD_FAILURE() << l.area << " strands the child after: " << s;
       for (auto& s : o.open) std::cout << "[ explorer ]   open after: " << s << "\n";
     }
