@@ -187,6 +187,16 @@ public:
     if (inHand) settle(slotName(slotOf[inHand]) + ".btn1");
     if (holds("holdKey")) settle("scene.room.baby.lockbtn");
     if (holds("holdCheese")) settle("scene.room.baby.holebut");
+    // a rock already in its slot is not put in again: the solution's tap that would, would switch it on
+    for (int c = 1; c <= 4; ++c) {
+      if (colourIn[slotOf[c]] != c && inHand != c) continue;
+      const std::string put = "tap " + slotName(c) + ".btn1";
+      for (auto& l : ls)
+        if (l.text == put) {
+          l.text = "# " + l.text;
+          break;
+        }
+    }
     for (auto& l : ls)
       for (size_t at = 0; (at = l.text.find("game.s", at)) != std::string::npos; at += 7) {
         char& d = l.text[at + 6];
