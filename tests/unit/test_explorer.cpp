@@ -3,7 +3,6 @@
 // state is shown to lead to the end.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <deque>
 #include <iostream>
@@ -122,13 +121,12 @@ public:
 
   // The level's solution from here, forgiving: a tap that is not on offer or a wait that does not come is
   // passed over, the checks are left out, the tunnel's pipe is turned from where it stands.
-  // `from`: the line to start on (0: the first after the launch).
-  bool solveFromHere(size_t from = 0) {
+  bool solveFromHere() {
     auto ls = lines(scenarioText(std::string(l_.area) + "_solution.tts"));
     if (std::string(l_.area) == "boss") fitBossSolution(ls);
     bool inPipe = false;
     std::ostringstream out;
-    for (size_t i = from ? from : size_t(afterLaunch(l_) - 1); i < ls.size() && !finished(); ++i) {
+    for (size_t i = size_t(afterLaunch(l_) - 1); i < ls.size() && !finished(); ++i) {
       const std::string& t = ls[i].text;
       if (t == "# pipe begin") inPipe = true;
       if (t == "# pipe end") {
@@ -202,17 +200,6 @@ public:
         char& d = l.text[at + 6];
         if (d >= '1' && d <= '4') d = char('0' + slotOf[d - '0']);
       }
-  }
-
-  // The lines where the solution's numbered steps begin ("# 5. the pot ..."), after the first.
-  std::vector<size_t> laterSteps() const {
-    std::vector<size_t> out;
-    auto ls = lines(scenarioText(std::string(l_.area) + "_solution.tts"));
-    for (size_t i = size_t(afterLaunch(l_)); i < ls.size(); ++i)
-      if (ls[i].text.size() > 2 && ls[i].text.rfind("# ", 0) == 0 && std::isdigit((unsigned char)ls[i].text[2]))
-        out.push_back(i);
-    if (!out.empty()) out.erase(out.begin());
-    return out;
   }
 
   // The level is over: its finisher handed back to the shell (we never leave by the return button).
@@ -442,12 +429,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget, double seconds) {
     int id = int(st.size());
     st.push_back({k, std::move(path), parent});
     index[k] = id;
-    bool ok = x.solveFromHere();
-    // a child who did some steps out of order: the solution taken up at a later step
-    for (size_t from : x.laterSteps())
-      if (ok || !x.replay(st[size_t(id)].path)) break;
-      else ok = x.solveFromHere(from);
-    good.push_back(ok);
+    good.push_back(x.solveFromHere());
     return id;
   };
   if (!x.relaunch()) {
