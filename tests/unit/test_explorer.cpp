@@ -124,6 +124,7 @@ public:
   bool solveFromHere() {
     auto ls = lines(scenarioText(std::string(l_.area) + "_solution.tts"));
     if (std::string(l_.area) == "boss") fitBossSolution(ls);
+    if (std::string(l_.area) == "bridge") closeGlassDoor();
     bool inPipe = false;
     std::ostringstream out;
     for (size_t i = size_t(afterLaunch(l_) - 1); i < ls.size() && !finished(); ++i) {
@@ -142,6 +143,14 @@ public:
     }
     for (int f = 0; f < 1200 && !finished(); ++f) sim_->frames(1);
     return finished();
+  }
+
+  // The bridge's glass door opens and closes by the same button: the solution opens it from shut.
+  void closeGlassDoor() {
+    bool ok = false;
+    if (sim_->query("frame scene.kvisa.glassDoor", ok) != "27" || !ok) return;
+    std::string why;
+    if (sim_->tap("scene.kvisa.b2.btnSS", why)) waitStill();
   }
 
   // The boss's slots take any rock, and its solution's hands are empty: the rock in the hand goes into a
