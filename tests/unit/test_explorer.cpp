@@ -275,10 +275,11 @@ public:
   }
 
   // Still: no clip of the scene playing but ambient ones and loops (a playing clip that showed a frame again
-  // during the wait), and the key the same for kStillFor frames, or for kHeldStill while the lock is held.
+  // during the wait; while the lock is held, in this wait), and the key the same for kStillFor frames, or for kHeldStill while the lock is held.
   // Values that keep changing (a ring turning) are set aside as restless. Gives up after kWaitLimit frames.
   bool waitStill() {
     std::map<std::string, std::set<int>> seen;
+    std::set<std::string> again;  // clips that showed a frame again in this wait
     std::map<std::string, std::pair<std::string, int>> last;  // value, changes
     std::string prev;
     int same = 0;
@@ -288,9 +289,13 @@ public:
       bool busy = false, held = lockHeld(lockOwner(scene()));
       std::function<void(const Clip&, const std::string&)> rec = [&](const Clip& c, const std::string& p) {
         if (c.isArt() || ambient(c)) return;
-        if (c.isPlaying() && !looping_.count(p)) {
-          if (!seen[p].insert(c.currentFrame()).second) looping_.insert(p);
-          else {
+        // a clip known to loop may be off on a stretch of its own: while the lock is held (a refusal that
+        // returns into the holding loop), it is busy until it shows a frame again in this wait
+        if (c.isPlaying()) {
+          if (!seen[p].insert(c.currentFrame()).second) {
+            looping_.insert(p);
+            again.insert(p);
+          } else if (!looping_.count(p) || (held && !again.count(p))) {
             busy = true;
           }
         }
