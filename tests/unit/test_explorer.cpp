@@ -275,8 +275,9 @@ public:
   }
 
   // Still: no clip of the scene playing but ambient ones and loops (a playing clip that showed a frame again
-  // during the wait; while the lock is held, in this wait), and the key the same for kStillFor frames, or for kHeldStill while the lock is held.
-  // Values that keep changing (a ring turning) are set aside as restless. Gives up after kWaitLimit frames.
+  // during the wait; while the lock is held, in this wait), and the key the same for kStillFor frames, or for
+  // kHeldStill while the lock is held. Values that keep changing (a ring turning) are set aside as restless.
+  // Gives up after kWaitLimit frames.
   bool waitStill() {
     std::map<std::string, std::set<int>> seen;
     std::set<std::string> again;  // clips that showed a frame again in this wait
@@ -555,8 +556,9 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget, double seconds) {
 
 }  // namespace
 
-// TT_EXPLORE=AREA[:STATES[:SEEDS[:SECONDS]]] explores one level only, with that budget, on seeds 1..SEEDS (or A-B),
-// at most SECONDS per seed (a developer's aid; a budget of its own lifts the time bound unless SECONDS is given).
+// TT_EXPLORE=AREA[:STATES[:SEEDS[:SECONDS]]] explores one level only, with that budget, on seeds 1..SEEDS (or
+// A-B), at most SECONDS per seed (a developer's aid; a budget of its own lifts the time bound unless SECONDS is
+// given).
 TEST(Explorer, NoLevelStrandsAChild) {
   auto t0 = std::chrono::steady_clock::now();
   std::string only = getenv("TT_EXPLORE") ? getenv("TT_EXPLORE") : "";
