@@ -124,8 +124,7 @@ public:
   bool solveFromHere() {
     auto ls = lines(scenarioText(std::string(l_.area) + "_solution.tts"));
     if (std::string(l_.area) == "boss") fitBossSolution(ls);
-    if (std::string(l_.area) == "bridge") closeGlassDoor();
-    bool inPipe = false;
+    bool inPipe = false, doorSeen = false;
     std::ostringstream out;
     for (size_t i = size_t(afterLaunch(l_) - 1); i < ls.size() && !finished(); ++i) {
       const std::string& t = ls[i].text;
@@ -138,6 +137,10 @@ public:
       auto head = t.substr(0, t.find(' '));
       if (head == "expect" || head == "print" || head == "dump" || head == "shot") continue;
       std::string why;
+      if (t == "tap scene.kvisa.b2.btnSS" && !doorSeen) {
+        doorSeen = true;
+        closeGlassDoor();
+      }
       if (!sim_->command(t, why, out) && t == "tap scene.room.baby.shatiachbut")
         sim_->tap("scene.room.baby.keyflore.btn", why);  // the key given already, and thrown down
     }
@@ -145,7 +148,8 @@ public:
     return finished();
   }
 
-  // The bridge's glass door opens and closes by the same button: the solution opens it from shut.
+  // The bridge's glass door opens and closes by the same button: the solution opens it from shut, so before
+  // its first tap on the button a door left open is shut.
   void closeGlassDoor() {
     bool ok = false;
     if (sim_->query("frame scene.kvisa.glassDoor", ok) != "27" || !ok) return;
