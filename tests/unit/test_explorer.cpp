@@ -279,12 +279,11 @@ public:
   }
 
   // Still: no clip of the scene playing but ambient ones and loops (a playing clip that showed a frame again
-  // during the wait; while the lock is held, in this wait), and the key the same for kStillFor frames, or for
+  // during the wait, on a stretch it loops in), and the key the same for kStillFor frames, or for
   // kHeldStill while the lock is held. Values that keep changing (a ring turning) are set aside as restless.
   // Gives up after kWaitLimit frames.
   bool waitStill() {
     std::map<std::string, std::set<int>> seen;
-    std::set<std::string> again;  // clips that showed a frame again in this wait
     std::map<std::string, std::pair<std::string, int>> last;  // value, changes
     std::string prev;
     int same = 0;
@@ -294,13 +293,13 @@ public:
       bool busy = false, held = lockHeld(lockOwner(scene()));
       std::function<void(const Clip&, const std::string&)> rec = [&](const Clip& c, const std::string& p) {
         if (c.isArt() || ambient(c)) return;
-        // a clip known to loop may be off on a stretch of its own: while the lock is held (a refusal that
-        // returns into the holding loop), it is busy until it shows a frame again in this wait
+        // a clip that loops is busy on a stretch it has not looped in (a refusal that returns into the
+        // holding loop)
         if (c.isPlaying()) {
           if (!seen[p].insert(c.currentFrame()).second) {
             looping_.insert(p);
-            again.insert(p);
-          } else if (!looping_.count(p) || (held && !again.count(p))) {
+            loopsIn_[p].insert(stretch(c));
+          } else if (!looping_.count(p) || !loopsIn_[p].count(stretch(c))) {
             busy = true;
           }
         }
@@ -411,6 +410,7 @@ public:
   std::unique_ptr<Sim> sim_;
   std::vector<Action> drags_;
   std::set<std::string> looping_, restless_;
+  std::map<std::string, std::set<std::string>> loopsIn_;  // the stretches a looping clip was seen looping in
   std::vector<Action> acts;
   std::map<std::string, int> actIds;
   std::string error;
