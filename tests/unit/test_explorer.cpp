@@ -137,6 +137,10 @@ public:
       auto head = t.substr(0, t.find(' '));
       if (head == "expect" || head == "print" || head == "dump" || head == "shot") continue;
       std::string why;
+      if (t.rfind("tap scene.panel.y", 0) == 0 && i + 1 < ls.size() && moveLever(t, ls[i + 1].text)) {
+        ++i;
+        continue;
+      }
       if (t == "tap scene.kvisa.b2.btnSS" && !doorSeen) {
         doorSeen = true;
         closeGlassDoor();
@@ -146,6 +150,26 @@ public:
     }
     for (int f = 0; f < 1200 && !finished(); ++f) sim_->frames(1);
     return finished();
+  }
+
+  // The garden's levers go round their four resting frames (1, 10, 20, 30), each with its own button; the
+  // solution's taps move them from frame 1. A lever moved before is moved on, by the button of the frame it
+  // rests on, until it shows the frame the solution waits for next ("until frame scene.panel.y2 == 10").
+  bool moveLever(const std::string& tap, const std::string& wait) {
+    const std::string lever = tap.substr(4, tap.rfind('.') - 4);
+    const std::string pre = "until frame " + lever + " == ";
+    if (wait.rfind(pre, 0) != 0) return false;
+    const std::string want = wait.substr(pre.size(), wait.find(' ', pre.size()) - pre.size());
+    bool ok = false;
+    for (int taps = 0; taps < 4; ++taps) {
+      std::string now = sim_->query("frame " + lever, ok);
+      if (!ok || now == want) break;
+      const char* button = now == "1" ? "b1" : now == "10" ? "b2" : now == "20" ? "b3" : "b4";
+      std::string why;
+      if (!sim_->tap(lever + "." + button, why)) break;
+      for (int f = 0; f < 20 && sim_->query("playing " + lever, ok) == "true"; ++f) sim_->frames(1);
+    }
+    return true;
   }
 
   // The bridge's glass door opens and closes by the same button: the solution opens it from shut, so before
