@@ -135,6 +135,7 @@ public:
       }
       if (inPipe) continue;
       auto head = t.substr(0, t.find(' '));
+      if (head == "expect") setLever(t);
       if (head == "expect" || head == "print" || head == "dump" || head == "shot") continue;
       std::string why;
       if (t.rfind("tap scene.panel.y", 0) == 0 && i + 1 < ls.size() && moveLever(t, ls[i + 1].text)) {
@@ -159,17 +160,29 @@ public:
     const std::string lever = tap.substr(4, tap.rfind('.') - 4);
     const std::string pre = "until frame " + lever + " == ";
     if (wait.rfind(pre, 0) != 0) return false;
-    const std::string want = wait.substr(pre.size(), wait.find(' ', pre.size()) - pre.size());
+    turnLever(lever, "frame " + lever, wait.substr(pre.size(), wait.find(' ', pre.size()) - pre.size()));
+    return true;
+  }
+  // The levers the solution reads as it enters the cab ("expect field scene.panel.y1 positio == 2") are set
+  // so first: the solution moves only the ones it needs moved.
+  void setLever(const std::string& expect) {
+    const std::string pre = "expect field scene.panel.y", mid = " positio == ";
+    auto at = expect.find(mid);
+    if (expect.rfind(pre, 0) != 0 || at == std::string::npos) return;
+    const std::string lever = expect.substr(13, at - 13);
+    turnLever(lever, "field " + lever + " positio", expect.substr(at + mid.size()));
+  }
+  void turnLever(const std::string& lever, const std::string& query, const std::string& want) {
     bool ok = false;
     for (int taps = 0; taps < 4; ++taps) {
-      std::string now = sim_->query("frame " + lever, ok);
+      std::string now = sim_->query(query, ok);
       if (!ok || now == want) break;
-      const char* button = now == "1" ? "b1" : now == "10" ? "b2" : now == "20" ? "b3" : "b4";
+      std::string frame = sim_->query("frame " + lever, ok);
+      const char* button = frame == "1" ? "b1" : frame == "10" ? "b2" : frame == "20" ? "b3" : "b4";
       std::string why;
       if (!sim_->tap(lever + "." + button, why)) break;
       for (int f = 0; f < 20 && sim_->query("playing " + lever, ok) == "true"; ++f) sim_->frames(1);
     }
-    return true;
   }
 
   // The bridge's glass door opens and closes by the same button: the solution opens it from shut, so before
