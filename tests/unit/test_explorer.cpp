@@ -123,7 +123,8 @@ public:
   // passed over, the checks are left out, the tunnel's pipe is turned from where it stands.
   bool solveFromHere() {
     auto ls = lines(scenarioText(std::string(l_.area) + "_solution.tts"));
-    bool inPipe = false;
+    if (std::string(l_.area) == "boss") fitBossSolution(ls);
+    bool inPipe = false, doorSeen = false;
     std::ostringstream out;
     for (size_t i = size_t(afterLaunch(l_) - 1); i < ls.size() && !finished(); ++i) {
       const std::string& t = ls[i].text;
@@ -134,12 +135,121 @@ public:
       }
       if (inPipe) continue;
       auto head = t.substr(0, t.find(' '));
+      if (head == "expect") setLever(t);
       if (head == "expect" || head == "print" || head == "dump" || head == "shot") continue;
       std::string why;
-      sim_->command(t, why, out);
+      if (t.rfind("tap scene.panel.y", 0) == 0 && i + 1 < ls.size() && moveLever(t, ls[i + 1].text)) {
+        ++i;
+        continue;
+      }
+      if (t == "tap scene.kvisa.b2.btnSS" && !doorSeen) {
+        doorSeen = true;
+        closeGlassDoor();
+      }
+      if (!sim_->command(t, why, out) && t == "tap scene.room.baby.shatiachbut")
+        sim_->tap("scene.room.baby.keyflore.btn", why);  // the key given already, and thrown down
     }
     for (int f = 0; f < 1200 && !finished(); ++f) sim_->frames(1);
     return finished();
+  }
+
+  // The garden's levers go round their four resting frames (1, 10, 20, 30), each with its own button; the
+  // solution's taps move them from frame 1. A lever moved before is moved on, by the button of the frame it
+  // rests on, until it shows the frame the solution waits for next ("until frame scene.panel.y2 == 10").
+  bool moveLever(const std::string& tap, const std::string& wait) {
+    const std::string lever = tap.substr(4, tap.rfind('.') - 4);
+    const std::string pre = "until frame " + lever + " == ";
+    if (wait.rfind(pre, 0) != 0) return false;
+    turnLever(lever, "frame " + lever, wait.substr(pre.size(), wait.find(' ', pre.size()) - pre.size()));
+    return true;
+  }
+  // The levers the solution reads as it enters the cab ("expect field scene.panel.y1 positio == 2") are set
+  // so first: the solution moves only the ones it needs moved.
+  void setLever(const std::string& expect) {
+    const std::string pre = "expect field scene.panel.y", mid = " positio == ";
+    auto at = expect.find(mid);
+    if (expect.rfind(pre, 0) != 0 || at == std::string::npos) return;
+    const std::string lever = expect.substr(13, at - 13);
+    turnLever(lever, "field " + lever + " positio", expect.substr(at + mid.size()));
+  }
+  void turnLever(const std::string& lever, const std::string& query, const std::string& want) {
+    bool ok = false;
+    for (int taps = 0; taps < 4; ++taps) {
+      std::string now = sim_->query(query, ok);
+      if (!ok || now == want) break;
+      std::string frame = sim_->query("frame " + lever, ok);
+      const char* button = frame == "1" ? "b1" : frame == "10" ? "b2" : frame == "20" ? "b3" : "b4";
+      std::string why;
+      if (!sim_->tap(lever + "." + button, why)) break;
+      for (int f = 0; f < 20 && sim_->query("playing " + lever, ok) == "true"; ++f) sim_->frames(1);
+    }
+  }
+
+  // The bridge's glass door opens and closes by the same button: the solution opens it from shut, so before
+  // its first tap on the button a door left open is shut.
+  void closeGlassDoor() {
+    bool ok = false;
+    if (sim_->query("frame scene.kvisa.glassDoor", ok) != "27" || !ok) return;
+    std::string why;
+    if (sim_->tap("scene.kvisa.b2.btnSS", why)) waitStill();
+  }
+
+  // The boss's slots take any rock, and its solution's hands are empty: the rock in the hand goes into a
+  // free slot, the key is thrown down (the solution picks it up from the floor where the dog has given it
+  // already), the cheese goes to the hole; the solution's slots follow the rocks where they lie.
+  void fitBossSolution(std::vector<Line>& ls) {
+    bool ok = false;
+    auto q = [&](const std::string& what) { return sim_->query(what, ok); };
+    auto holds = [&](const char* f) { return q("field? scene.room " + std::string(f)) == "true"; };
+    auto slotName = [](int n) { return "scene.room.game.s" + std::to_string(n); };
+    int slotOf[5] = {}, colourIn[5] = {};  // the solution's slot n is for colour n
+    for (int n = 1; n <= 4; ++n) {
+      std::string f = q("frame " + slotName(n) + ".stone");
+      if (!ok) return;
+      colourIn[n] = std::stoi(f) - 1;
+      if (colourIn[n] >= 1 && colourIn[n] <= 4) slotOf[colourIn[n]] = n;
+    }
+    int inHand = 0;
+    const char* rocks[] = {"", "holdRedrock", "holdYellowrock", "holdBluerock", "holdWhiterock"};
+    for (int c = 1; c <= 4; ++c)
+      if (holds(rocks[c])) inHand = c;
+    auto freeSlot = [&](int prefer) {
+      auto taken = [&](int n) {
+        if (colourIn[n] > 0) return true;
+        for (int c = 1; c <= 4; ++c)
+          if (slotOf[c] == n) return true;
+        return false;
+      };
+      if (!taken(prefer)) return prefer;
+      for (int n = 1; n <= 4; ++n)
+        if (!taken(n)) return n;
+      return prefer;
+    };
+    if (inHand && !slotOf[inHand]) slotOf[inHand] = freeSlot(inHand);
+    for (int c = 1; c <= 4; ++c)
+      if (!slotOf[c]) slotOf[c] = freeSlot(c);
+    auto settle = [&](const std::string& tap) {
+      std::string why;
+      if (sim_->tap(tap, why)) waitStill();
+    };
+    if (inHand) settle(slotName(slotOf[inHand]) + ".btn1");
+    if (holds("holdKey")) settle("scene.room.baby.lockbtn");
+    if (holds("holdCheese")) settle("scene.room.baby.holebut");
+    // a rock already in its slot is not put in again: the solution's tap that would, would switch it on
+    for (int c = 1; c <= 4; ++c) {
+      if (colourIn[slotOf[c]] != c && inHand != c) continue;
+      const std::string put = "tap " + slotName(c) + ".btn1";
+      for (auto& l : ls)
+        if (l.text == put) {
+          l.text = "# " + l.text;
+          break;
+        }
+    }
+    for (auto& l : ls)
+      for (size_t at = 0; (at = l.text.find("game.s", at)) != std::string::npos; at += 7) {
+        char& d = l.text[at + 6];
+        if (d >= '1' && d <= '4') d = char('0' + slotOf[d - '0']);
+      }
   }
 
   // The level is over: its finisher handed back to the shell (we never leave by the return button).
@@ -206,8 +316,9 @@ public:
   }
 
   // Still: no clip of the scene playing but ambient ones and loops (a playing clip that showed a frame again
-  // during the wait), and the key the same for kStillFor frames, or for kHeldStill while the lock is held.
-  // Values that keep changing (a ring turning) are set aside as restless. Gives up after kWaitLimit frames.
+  // during the wait, on a stretch it loops in), and the key the same for kStillFor frames, or for
+  // kHeldStill while the lock is held. Values that keep changing (a ring turning) are set aside as restless.
+  // Gives up after kWaitLimit frames.
   bool waitStill() {
     std::map<std::string, std::set<int>> seen;
     std::map<std::string, std::pair<std::string, int>> last;  // value, changes
@@ -219,9 +330,13 @@ public:
       bool busy = false, held = lockHeld(lockOwner(scene()));
       std::function<void(const Clip&, const std::string&)> rec = [&](const Clip& c, const std::string& p) {
         if (c.isArt() || ambient(c)) return;
-        if (c.isPlaying() && !looping_.count(p)) {
-          if (!seen[p].insert(c.currentFrame()).second) looping_.insert(p);
-          else {
+        // a clip that loops is busy on a stretch it has not looped in (a refusal that returns into the
+        // holding loop)
+        if (c.isPlaying()) {
+          if (!seen[p].insert(c.currentFrame()).second) {
+            looping_.insert(p);
+            loopsIn_[p].insert(stretch(c));
+          } else if (!looping_.count(p) || !loopsIn_[p].count(stretch(c))) {
             busy = true;
           }
         }
@@ -332,6 +447,7 @@ public:
   std::unique_ptr<Sim> sim_;
   std::vector<Action> drags_;
   std::set<std::string> looping_, restless_;
+  std::map<std::string, std::set<std::string>> loopsIn_;  // the stretches a looping clip was seen looping in
   std::vector<Action> acts;
   std::map<std::string, int> actIds;
   std::string error;
@@ -355,7 +471,7 @@ std::string pathText(Explorer& x, const std::vector<int>& path) {
 // from that state (then the state is replayed to go on). A state that fails it still leads to the end when
 // one of its own taps leads to a state that does. One whose every reachable state was followed without
 // reaching the end is a strand; the rest are open (not shown either way within the bounds).
-Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
+Outcome explore(const LevelInfo& l, uint32_t seed, int budget, double seconds) {
   Outcome o;
   Explorer x(l, seed);
   std::vector<State> st;
@@ -376,7 +492,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
     o.strands.push_back("cannot start: " + x.error);
     return o;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSeconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
   discover({}, -1);
   // Expands state s: every tap and drag on offer, each from a fresh replay. `proving` stops at the first
@@ -481,22 +597,42 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget) {
 
 }  // namespace
 
-// TT_EXPLORE=AREA[:STATES] explores one level only, with that budget (a developer's aid).
+// TT_EXPLORE=AREA[:STATES[:SEEDS[:SECONDS]]] explores one level only, with that budget, on seeds 1..SEEDS (or
+// A-B), at most SECONDS per seed (a developer's aid; a budget of its own lifts the time bound unless SECONDS is
+// given).
 TEST(Explorer, NoLevelStrandsAChild) {
   auto t0 = std::chrono::steady_clock::now();
   std::string only = getenv("TT_EXPLORE") ? getenv("TT_EXPLORE") : "";
   int budget = kStates;
-  if (auto c = only.find(':'); c != std::string::npos) {
-    budget = std::stoi(only.substr(c + 1));
-    only = only.substr(0, c);
+  std::vector<uint32_t> seeds = kSeeds;
+  double seconds = kSeconds;
+  std::vector<std::string> parts;
+  for (size_t from = 0;;) {
+    size_t c = only.find(':', from);
+    parts.push_back(only.substr(from, c == std::string::npos ? c : c - from));
+    if (c == std::string::npos) break;
+    from = c + 1;
   }
+  only = parts[0];
+  if (parts.size() > 1) {
+    budget = std::stoi(parts[1]);
+    seconds = 1e9;
+  }
+  if (parts.size() > 2) {
+    seeds.clear();
+    auto dash = parts[2].find('-');
+    uint32_t from = dash == std::string::npos ? 1 : uint32_t(std::stoul(parts[2])),
+             to = uint32_t(std::stoul(parts[2].substr(dash == std::string::npos ? 0 : dash + 1)));
+    for (uint32_t n = from; n <= to; ++n) seeds.push_back(n);
+  }
+  if (parts.size() > 3) seconds = std::stod(parts[3]);
   int levelsIn = 0;
   for (const LevelInfo& l : levels()) {
     if (!present(l) || (!only.empty() && only != l.area)) continue;
     ++levelsIn;
-    for (uint32_t seed : kSeeds) {
+    for (uint32_t seed : seeds) {
       SCOPED_TRACE(std::string(l.area) + " seed " + std::to_string(seed));
-      Outcome o = explore(l, seed, budget);
+      Outcome o = explore(l, seed, budget, seconds);
       for (auto& s : o.strands) ADD_FAILURE() << l.area << " strands the child after: " << s;
       for (auto& s : o.open) std::cout << "[ explorer ]   open after: " << s << "\n";
     }
