@@ -106,7 +106,9 @@ public:
   Ref ref() { return alive() ? Ref(shared_from_this()) : Ref(); }
   bool alive() const { return alive_; }           // false: absent, removed, or the absent clip itself
   bool onDisplay() const;                         // reaches the engine's root
-  const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
+  // a clip's lists come from the clip pool too: making a child again takes no heap allocation
+  using Children = std::vector<std::shared_ptr<Clip>, ClipAllocator<std::shared_ptr<Clip>>>;
+  const Children& children() const { return children_; }
   int numChildren() const { return int(children_.size()); }
   // Adds a clip made by script on top of the others; the timeline never removes it.
   Clip& addChild(const std::shared_ptr<Clip>& c);
@@ -219,7 +221,7 @@ private:
 
   const Symbol* sym_ = nullptr;
   Clip* parent_ = nullptr;
-  std::vector<std::shared_ptr<Clip>> children_;
+  Children children_;
   int frame_ = 1;
   bool playing_ = true;
   bool alive_ = true;
@@ -235,7 +237,7 @@ private:
   bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
   bool isText_ = false;
   Engine* eng_ = nullptr;
-  std::vector<std::pair<int, std::function<void()>>> cues_;
+  std::vector<std::pair<int, std::function<void()>>, ClipAllocator<std::pair<int, std::function<void()>>>> cues_;
   // cue runs this tick on one frame, for the goto loop check (other frames are counted by the engine)
   uint64_t runsTick_ = 0;
   int runsFrame_ = 0, runs_ = 0;
