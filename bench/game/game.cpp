@@ -93,7 +93,7 @@ BENCHMARK(BM_PlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1)->UseReal
 // 1000 launches of random levels from the menu, each played a second and torn down by the return button,
 // with its frames drawn. The resident set after the first 100 and at the end shows any growth.
 void BM_LaunchTeardown1000(benchmark::State& state) {
-  double warm = 0, end = 0, peak = 0, warmTex = 0, endTex = 0, lo = 1e9, hi = 0;
+  double warm = 0, end = 0, peak = 0, warmTex = 0, endTex = 0, lo = 1e9, hi = 0, poolWarm = 0, poolEnd = 0;
   for (auto _ : state) {
     Game g(9);
     std::mt19937 rng(7);
@@ -115,9 +115,11 @@ void BM_LaunchTeardown1000(benchmark::State& state) {
       g.draw();
       if (i == 99) warm = rssMb(), warmTex = double(g.r().textureBytes()) / (1024.0 * 1024.0);
       if (i >= 99 && i % 100 == 99) lo = std::min(lo, rssMb()), hi = std::max(hi, rssMb());
+      if (i == 99) poolWarm = double(tt::clippool::heldBytes()) / (1024.0 * 1024.0);
     }
     end = rssMb();
     endTex = double(g.r().textureBytes()) / (1024.0 * 1024.0);
+    poolEnd = double(tt::clippool::heldBytes()) / (1024.0 * 1024.0);
     peak = peakMb();
   }
   state.counters["rss_after_100_MB"] = warm;
@@ -127,6 +129,8 @@ void BM_LaunchTeardown1000(benchmark::State& state) {
   state.counters["rss_max_MB"] = hi;
   state.counters["textures_after_100_MB"] = warmTex;
   state.counters["textures_after_1000_MB"] = endTex;
+  state.counters["clip_pool_after_100_MB"] = poolWarm;  // the clip pool's slabs, in use or waiting
+  state.counters["clip_pool_after_1000_MB"] = poolEnd;
 }
 BENCHMARK(BM_LaunchTeardown1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

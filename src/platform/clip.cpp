@@ -74,6 +74,8 @@ void give(void* p, size_t bytes) {
   pool.head[c] = f;
   --pool.out;
 }
+
+size_t heldBytes() { return pool.slabs.size() * kSlab; }
 }  // namespace clippool
 
 namespace {

@@ -26,6 +26,7 @@ namespace clippool {
 constexpr size_t kLine = 64;  // blocks start on a cache line, so a clip's hot fields share lines
 void* take(size_t bytes);
 void give(void* p, size_t bytes);
+size_t heldBytes();  // what this thread's pool has taken from the heap, in use or waiting
 }  // namespace clippool
 
 template <class T>
