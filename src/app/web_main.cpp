@@ -15,7 +15,6 @@
 #include "platform/assets.h"
 #include "platform/clip.h"
 #include "platform/engine.h"
-#include "platform/geometry.h"
 #include "platform/symbol.h"
 
 namespace tt {
