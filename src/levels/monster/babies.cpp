@@ -79,6 +79,8 @@ public:
     cue(181, [this] {
       child("head2").gotoAndStop(child("head2").totalFrames());
       level().child("tanin").gotoAndStop("lower");
+      // laid down asleep to be climbed on, even if a tap had just got it up to lick
+      setFlag(*this, "taninisdead", true);
     });
     cue(182, [this] { child("head2").child("face").gotoAndPlay("again"); });
     cue(188, [this] { tt::mouth(*this, 5); });

@@ -20,7 +20,13 @@ public:
       setFlag(*this, "lashonisout", false);
     });
     cue(28, [this] { gotoAndStop(1); });
-    // "lick": the tongue is out from 67 to 130
+    // "lick": the tongue is out from 67 to 130. A lick starts with the tongue in and the monster awake:
+    // tapped again mid-lick it kept a tongue it no longer showed out, and tapped where it lay collapsed it
+    // stood licking while the key could still be taken from it.
+    cue(29, [this] {
+      setFlag(*this, "lashonisout", false);
+      setFlag(*this, "taninisdead", false);
+    });
     cue(67, [this] { setFlag(*this, "lashonisout", true); });
     cue(131, [this] { setFlag(*this, "lashonisout", false); });
     cue(142, [this] { gotoAndStop(1); });
