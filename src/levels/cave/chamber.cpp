@@ -139,8 +139,14 @@ public:
     cue(267, [this] { stop(); });
     cue(268, [this] { stop(); });
   }
-  // Touching the hand: the baby pokes it, lock or no lock.
-  void tap() { startBaby(parent(), "touchHand"); }
+  // Touching the hand: the baby pokes it, lock or no lock; but a baby on its way down the hole is not
+  // called back out of it, under the closing cover.
+  void tap() {
+    Clip& baby = parent().child("baby");
+    int out = baby.labelFrame("exitStage");
+    if (baby.alive() && out > 0 && baby.currentFrame() >= out) return;
+    startBaby(parent(), "touchHand");
+  }
   // The arm shakes at the baby while it holds the diamond. Once it has let go it stays as it is:
   // shaking would send it back to holding a diamond that lies on the floor, or cut its drop short.
   void scare() {
