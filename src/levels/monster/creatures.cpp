@@ -14,7 +14,9 @@ public:
       setFlag(*this, "taninisdead", false);
       child("btn").onPress(this, &Tanin::tap);
     });
-    // "angry"
+    // "angry": it roars with its tongue in, from the first frame (a roar cut into a lick, at the door or
+    // the key, kept the tongue counted out until the face turned at 9)
+    cue(2, [this] { setFlag(*this, "lashonisout", false); });
     cue(9, [this] {
       face().gotoAndPlay("angry");
       setFlag(*this, "lashonisout", false);
