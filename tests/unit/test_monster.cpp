@@ -136,7 +136,7 @@ TEST(Monster, TheFlyTakesTheWormOnTheTripThatFindsItWaiting) {
 
 // A toddler on the level: taps anywhere, quickly, during walks and flights, for a good while. Nothing may
 // address what a clip lacks, and the lock always comes free again.
-TEST(Monster, RandomTapsRaiseNoContentErrors) {
+TEST(Monster, RandomTapsRaiseNoContentErrorsAndKeepItsFlagsTrue) {
   for (uint32_t seed : {1u, 2u}) {
     SCOPED_TRACE(seed);
     Game g(seed);
@@ -145,6 +145,12 @@ TEST(Monster, RandomTapsRaiseNoContentErrors) {
     for (int i = 0; i < 2500 && g.q("scene") == "Level7"; ++i) {
       if (rng() % 3 == 0) g.sim.engine().press(x(rng), y(rng));
       g.sim.frames(1 + int(rng() % 3));
+      if (g.q("scene") != "Level7") break;
+      // the flags the drops and the key read tell what the monster shows: the tongue out (or just caught
+      // something), the monster down
+      int f = g.frame("scene.tanin");
+      if (g.q("field root lashonisout") == "true") ASSERT_TRUE((f >= 67 && f <= 130) || (f >= 143 && f < 152)) << f;
+      if (g.q("field root taninisdead") == "true") ASSERT_TRUE(f >= 191 && f <= 246) << f;
     }
     EXPECT_EQ(g.q("errors"), "0");
     if (g.q("scene") == "Level7" && g.q("field root end") != "true") g.run("until field root acting == false within 600");
