@@ -149,8 +149,12 @@ TEST(Monster, RandomTapsRaiseNoContentErrorsAndKeepItsFlagsTrue) {
       // the flags the drops and the key read tell what the monster shows: the tongue out (or just caught
       // something), the monster down
       int f = g.frame("scene.tanin");
-      if (g.q("field root lashonisout") == "true") ASSERT_TRUE((f >= 67 && f <= 130) || (f >= 143 && f < 152)) << f;
-      if (g.q("field root taninisdead") == "true") ASSERT_TRUE(f >= 191 && f <= 246) << f;
+      if (g.q("field root lashonisout") == "true") {
+        ASSERT_TRUE((f >= 67 && f <= 130) || (f >= 143 && f < 152)) << f;
+      }
+      if (g.q("field root taninisdead") == "true") {
+        ASSERT_TRUE(f >= 191 && f <= 246) << f;
+      }
     }
     EXPECT_EQ(g.q("errors"), "0");
     if (g.q("scene") == "Level7" && g.q("field root end") != "true") g.run("until field root acting == false within 600");
