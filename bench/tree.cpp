@@ -115,16 +115,31 @@ int64_t measuredClipFrames(int parents, int frames) {
   return sum;
 }
 
-// range(0): parents (16 clips each); big trees run fewer frames, so every size takes about as long
+// What a frame's render reads of the tree besides pixels: every shown clip's transform, top down.
+float readTransforms(const tt::Clip& c) {
+  if (!c.visible()) return 0;
+  const tt::Transform& t = c.transform();
+  float sum = t.x + t.y + t.sx + t.sy + t.r + t.a;
+  for (auto& k : c.children()) sum += readTransforms(*k);
+  return sum;
+}
+float readSum = 0;  // kept, so the reads are not optimised away
+
+// range(0): parents (16 clips each); range(1): 1 to read every transform after each tick, as the
+// render does. Big trees run fewer frames, so every size takes about as long.
 void BM_TickTree(benchmark::State& state) {
   const int parents = int(state.range(0));
+  const bool read = state.range(1) != 0;
   const int frames = std::max(500, kFrames * 20 / parents);
   Tree t(parents);
   if (!t.ok) return state.SkipWithError(("tree did not load: " + bench::firstError(t.lib)).c_str());
   const int64_t clipFrames = measuredClipFrames(parents, frames);
   jumps = 0;
   for (auto _ : state)
-    for (int i = 0; i < frames; ++i) t.e->tick();
+    for (int i = 0; i < frames; ++i) {
+      t.e->tick();
+      if (read) readSum += readTransforms(t.e->root());
+    }
   if (!t.e->contentErrors().empty()) return state.SkipWithError(t.e->contentErrors().front().c_str());
   using C = benchmark::Counter;
   state.counters["frame"] = C(double(frames), C::kIsRate | C::kInvert);
@@ -132,6 +147,6 @@ void BM_TickTree(benchmark::State& state) {
   state.counters["clips"] = double(clipFrames) / frames;
   state.counters["jumps"] = double(jumps) / frames;
 }
-BENCHMARK(BM_TickTree)->ArgName("parents")->Arg(20)->Arg(5)->Arg(80)->Arg(320)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TickTree)->ArgNames({"parents", "read"})->ArgsProduct({{20, 5, 80, 320}, {0, 1}})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -146,10 +146,14 @@ public:
     cue(1027, [this] {
       tt::mouth(*this, 3);
       tt::setLock(root(), true);
+      // it may cut a walk short: what that walk took off the stage goes back in its place
+      stage().child("makelleft").show();
+      if (!level().get("taketapuz").truthy()) stage().child("agala").gotoAndStop(1);
     });
     cue(1074, [this] {
       level().set("pass", true);
-      gotoAndStop(1);
+      if (level().get("taketapuz").truthy()) gotoAndPlay("standwithtapuz");
+      else gotoAndStop(1);
     });
     // "cross": the scene closes behind the baby
     cue(1119, [this] { level().child("blackall").play(); });

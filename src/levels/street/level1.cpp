@@ -126,7 +126,13 @@ public:
       stop();
       child("btn").onPress(this, &Crossing::tap);
     });
-    cue(5, [this] { babyin().gotoAndPlay("trytocross"); });
+    cue(5, [this] {
+      // the light may have turned red meanwhile: then the baby is glad first, and that opens the road
+      Clip& baby = babyin();
+      const int f = baby.currentFrame();
+      if (f >= baby.labelFrame("great") && f < baby.labelFrame("cross")) return;
+      baby.gotoAndPlay("trytocross");
+    });
   }
   void tap() {
     if (!take()) return;
