@@ -212,3 +212,50 @@ TEST(Garden, ASecondPressDuringTheShakeKeepsTheInputShutWhileTheCraneMoves) {
                       "expect field scene acting == false\nexpect errors == 0\n"));
   }
 }
+
+// A wrong press frees the input on the go button's frame 4 and the panel shakes on to its frame 20. A second
+// press with the levers on a move the crane cannot make shakes too and keeps the input until the shake's frame
+// 15: pressed as the first shake runs out, it only let the shake play on, which wrapped to its rest and stopped
+// there with the input still shut, and the child was locked in the cab for good.
+TEST(Garden, AShakeThatHoldsTheInputStartedAsAnotherRunsOutStillFreesIt) {
+  for (int at : {12, 14, 15, 16, 17, 18, 19}) {  // the first shake's frame as go is pressed again
+    SCOPED_TRACE("second press at the shake's frame " + std::to_string(at));
+    GardenSim g(1);
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(g.run(kLaunch));
+    g.sim.resolve("scene").set("crateInPlace", true);
+    // levers 1, 2, 2 (nothing: the input comes free at once), then y3 on to 3: 1, 2, 3 is "up", and the chain
+    // is up already, so the crane shakes holding the input
+    ASSERT_TRUE(g.run("tap scene.tractor.b\nuntil frame scene == 3 within 80\n" + setLever("y1", 1) +
+                      "tap scene.panel._but\nuntil field scene acting == false within 6\n"
+                      "expect playing scene.panel.shake\ntap scene.panel.y3.b1\n"
+                      "until frame scene.panel.shake == " + std::to_string(at) + " within 30\n"
+                      "expect field scene.panel.y3 positio == 3\nexpect field scene acting == false\n"
+                      "tap scene.panel._but\nuntil frame scene.panel.shake == 1 within 30\n"
+                      "until field scene acting == false within 40\n"
+                      "tap scene.panel.back_btn\nexpect frame scene == 2\n"));
+  }
+}
+
+// A wrong press frees the input on the go button's frame 4, while the button still springs back (5..8). A
+// second press then takes the input too, so it must be seen and heard: the button goes down again and acts.
+// As a plain play it only let the spring-back run on to the rest frame: no click, no act.
+TEST(Garden, TheGoButtonPressedAgainAsItSpringsBackIsAPressToo) {
+  for (int wait : {0, 1, 2, 3}) {  // frames after the first press frees the input
+    SCOPED_TRACE("second press " + std::to_string(wait) + " frames after the first frees the input");
+    GardenSim g(1);
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(g.run(kLaunch));
+    g.sim.resolve("scene").set("crateInPlace", true);
+    ASSERT_TRUE(g.run("tap scene.tractor.b\nuntil frame scene == 3 within 80\n"
+                      "tap scene.panel._but\nuntil field scene acting == false within 6\n"
+                      "expect frame scene.panel._but == 4\nexpect started garden/button == 1\n"
+                      "frames " + std::to_string(wait) + "\n"
+                      "expect playing scene.panel._but\n"
+                      "tap scene.panel._but\nexpect started garden/button == 2\n"
+                      "until frame scene.panel._but == 4 within 4\n"
+                      "until frame scene.panel._but == 1 within 8\n"
+                      "until field scene acting == false within 30\n"
+                      "tap scene.panel.back_btn\nexpect frame scene == 2\n"));
+  }
+}

@@ -115,26 +115,29 @@ public:
     if (!tt::takeSceneLock(*this)) return;
     auto pos = [this](const char* lever) { return parent().child(lever).get("positio").integer(); };
     set("work", int(workFor(pos("y1"), pos("y2"), pos("y3"))));
-    play();
+    // From the top: a press as the button springs back after a wrong one must go down and act as well.
+    gotoAndPlay(2);
   }
 
 private:
   void act() {
     Clip& panel = parent();
     Clip& crane = panel.child("ankol");
-    Clip& shake = panel.child("shake");
+    // A shake starts again from the top even when the last one is still running out, so that it reaches
+    // its frame 15 and lets the input go.
+    auto shake = [&panel] { panel.child("shake").gotoAndPlay(2); };
     const bool up = crane.get("where").text() == "up";
     const int status = chainStatus(panel.parent());
     switch (get("work").integer()) {
       case kUp:
         if (!up && status == kChainDown) return crane.gotoAndPlay("up");          // the empty chain comes up
         if (!up && status == kHooked) return crane.gotoAndPlay("upwithcover");    // the cover comes up
-        return shake.play();
+        return shake();
       case kDown:
         if (up) return crane.gotoAndPlay("down");
-        return shake.play();
+        return shake();
       default:
-        shake.play();
+        shake();
         tt::setSceneLock(*this, false);
     }
   }

@@ -79,7 +79,9 @@ public:
     if (!take()) return;
     if (right() && !is(flag::foodinhand)) {
       pipeCheck(level(), scene(), *this);
-      play();
+      // From the top: on its last frame the input is free already while the wheel still comes round to
+      // its rest, and a tap there must turn it as well.
+      gotoAndPlay(2);
     } else if (is(flag::foodinhand)) {
       start("plant", "no");
     } else {
