@@ -57,12 +57,22 @@ struct Action {
   }
 };
 
-// The drags of the level's solution: a child's other gesture, offered in every state beside the taps.
-std::vector<Action> drags(const LevelInfo& l) {
+// The level's solution's other gestures, offered in every state beside the taps: its drags (press / move /
+// release) and the taps it makes while the scene still moves (between "# timed taps begin" and "# timed
+// taps end": the sea's jump while the stars shine), which a tap after a still wait never makes.
+std::vector<Action> gestures(const LevelInfo& l) {
   std::vector<Action> out;
-  std::vector<Line> cur;
+  std::vector<Line> cur, timed;
+  bool inTimed = false;
   for (auto& x : lines(scenarioText(std::string(l.area) + "_solution.tts"))) {
     auto head = x.text.substr(0, x.text.find(' '));
+    if (x.text == "# timed taps begin") inTimed = true;
+    if (x.text == "# timed taps end") {
+      inTimed = false;
+      if (!timed.empty()) out.push_back({"", timed});
+      timed.clear();
+    }
+    if (inTimed && (head == "tap" || head == "until" || head == "frames")) timed.push_back(x);
     if (head == "press" || head == "move") cur.push_back(x);
     else if (head == "release" && !cur.empty()) {
       cur.push_back(x);
@@ -70,6 +80,7 @@ std::vector<Action> drags(const LevelInfo& l) {
       cur.clear();
     } else cur.clear();
   }
+  EXPECT_FALSE(inTimed) << l.area << "_solution.tts: \"# timed taps begin\" without its end";
   return out;
 }
 
@@ -89,7 +100,7 @@ public:
     sim_ = std::make_unique<Sim>(o);
     GameShell::storeProgress(sim_->options().store, l.n);
     sim_->start();
-    drags_ = drags(l);
+    gestures_ = gestures(l);
   }
 
   // Back to the level's start, the same way every time: a fresh shell on the same draws, the level's button
@@ -445,7 +456,7 @@ public:
   const LevelInfo& l_;
   uint32_t seed_;
   std::unique_ptr<Sim> sim_;
-  std::vector<Action> drags_;
+  std::vector<Action> gestures_;
   std::set<std::string> looping_, restless_;
   std::map<std::string, std::set<std::string>> loopsIn_;  // the stretches a looping clip was seen looping in
   std::vector<Action> acts;
@@ -508,7 +519,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget, double seconds) {
     }
     std::vector<Action> here;
     for (auto& t : x.taps()) here.push_back({t, {}});
-    for (auto& g : x.drags_) here.push_back(g);
+    for (auto& g : x.gestures_) here.push_back(g);
     // the taps that showed other states good are tried first
     if (proving)
       std::stable_sort(here.begin(), here.end(), [&](const Action& a, const Action& b) {
@@ -518,7 +529,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget, double seconds) {
     for (auto& a : here) {
       if ((!proving && int(st.size()) >= budget) || late()) return;
       if (dirty && !x.replay(st[size_t(s)].path)) return;
-      dirty = !a.script.empty();  // a drag moves the pointer even when nothing answers
+      dirty = !a.script.empty();  // a gesture moves the pointer or the clock even when nothing answers
       if (!x.act(a)) continue;
       dirty = true;
       ++o.edges;
@@ -590,7 +601,7 @@ Outcome explore(const LevelInfo& l, uint32_t seed, int budget, double seconds) {
     (closed ? o.strands : o.open).push_back(pathText(x, st[i].path));
   }
   std::cout << "[ explorer ] " << l.area << " seed " << seed << ": " << o.states << " states, " << o.expanded
-            << " expanded, " << o.edges << " taps and drags, " << o.proven << " lead to the end, " << o.open.size() << " open, " << x.drift
+            << " expanded, " << o.edges << " taps and gestures, " << o.proven << " lead to the end, " << o.open.size() << " open, " << x.drift
             << " replays drifted, " << x.restlessWaits << " waits without a still scene\n";
   return o;
 }
