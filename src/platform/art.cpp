@@ -1,0 +1,266 @@
+// Pictures: the guards that keep the rasteriser safe, the hit mask, and loading an art by name.
+#include "assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string_view>
+#include <tuple>
+
+#include "assets_io.h"
+#include "engine.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace tt {
+
+namespace {
+
+// What the bundled SVG rasteriser cannot take safely, found before it ever sees the file: a gradient
+// with fewer than two stops, numbers far outside any picture, stroke work past what a picture needs.
+std::string svgHazard(const std::string& svg) {
+  size_t numbers = 0;
+  for (size_t i = 0; i < svg.size(); ++i) {
+    char c = svg[i];
+    if (c == '#') {  // a colour ("#f3e8d0") or a link ("#g1"): not numbers
+      while (i + 1 < svg.size() && std::isalnum(static_cast<unsigned char>(svg[i + 1]))) ++i;
+      continue;
+    }
+    bool starts = (c >= '0' && c <= '9') || ((c == '.' || c == '-' || c == '+') && i + 1 < svg.size() &&
+                                             std::isdigit(static_cast<unsigned char>(svg[i + 1])));
+    if (!starts) continue;
+    // a number after a letter is still a number: path data writes "Q63.5" and "1e8"
+    char* end = nullptr;
+    double v = std::strtod(svg.c_str() + i, &end);
+    if (end == svg.c_str() + i) continue;
+    if (!std::isfinite(v) || std::fabs(v) > 1e5) return "holds a number out of range (" + svg.substr(i, std::min<size_t>(12, size_t(end - svg.c_str()) - i)) + ")";
+    ++numbers;
+    i = size_t(end - svg.c_str()) - 1;
+  }
+  if (numbers > 200000) return "has too many numbers for one picture";
+  for (const char* g : {"<linearGradient", "<radialGradient"}) {
+    for (size_t at = svg.find(g); at != std::string::npos; at = svg.find(g, at + 1)) {
+      size_t close = svg.find('>', at);
+      if (close == std::string::npos) return "has an unfinished gradient";
+      if (svg[close - 1] == '/') continue;  // takes its stops from another gradient
+      size_t end = svg.find(std::string("</") + (g + 1), close);
+      std::string body = svg.substr(close, end == std::string::npos ? std::string::npos : end - close);
+      size_t stops = 0;
+      for (size_t k = body.find("<stop"); k != std::string::npos; k = body.find("<stop", k + 1)) ++stops;
+      if (stops < 2) return "has a gradient with fewer than two stops";
+    }
+  }
+  return "";
+}
+
+bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':'; }
+
+// Reads the picture's XML through: every tag finished, every attribute quoted, every element closed
+// in order, and one <svg> root whose width and height (when given) are not negative. That is what a
+// cut-off or garbled file breaks, and finding it needs no rasterising.
+std::string svgStructure(const std::string& s) {
+  const size_t n = s.size();
+  std::vector<std::string_view> open;
+  bool root = false;
+  auto starts = [&](size_t p, std::string_view w) { return s.compare(p, w.size(), w) == 0; };
+  auto skipSpace = [&](size_t& p) {
+    while (p < n && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
+  };
+  for (size_t i = 0;;) {
+    const size_t lt = s.find('<', i);
+    if (lt == std::string::npos) break;
+    // comments, CDATA, <?xml ...?> and declarations hold no elements
+    for (auto [from, to, what] : {std::tuple<std::string_view, std::string_view, const char*>{"<!--", "-->", "comment"},
+                                  {"<![CDATA[", "]]>", "CDATA section"}, {"<?", "?>", "processing instruction"}})
+      if (starts(lt, from)) {
+        size_t e = s.find(to, lt + from.size());
+        if (e == std::string::npos) return std::string("ends inside a ") + what;
+        i = e + to.size();
+        break;
+      }
+    if (i > lt) continue;
+    if (starts(lt, "<!")) {  // <!DOCTYPE ...>, perhaps with [ ... ] inside
+      size_t e = lt + 2;
+      for (int depth = 0; e < n && !(s[e] == '>' && depth <= 0); ++e) depth += s[e] == '[' ? 1 : s[e] == ']' ? -1 : 0;
+      if (e >= n) return "ends inside a declaration";
+      i = e + 1;
+      continue;
+    }
+    const bool closing = lt + 1 < n && s[lt + 1] == '/';
+    size_t p = lt + 1 + closing;
+    const size_t nb = p;
+    while (p < n && nameChar(s[p])) ++p;
+    if (p == nb) return "has a '<' that starts no tag (byte " + std::to_string(lt) + ")";
+    const std::string_view name(s.data() + nb, p - nb);
+    const std::string tag = "<" + std::string(closing ? "/" : "") + std::string(name) + ">";
+    if (closing) {
+      skipSpace(p);
+      if (p >= n || s[p] != '>') return "has an unfinished " + tag;
+      if (open.empty() || open.back() != name) return "closes " + tag + " where it is not open";
+      open.pop_back();
+      i = p + 1;
+      continue;
+    }
+    const bool isRoot = open.empty();
+    if (isRoot && root) return "has a second root element " + tag;
+    if (isRoot && name != "svg" && !(name.size() > 4 && name.substr(name.size() - 4) == ":svg"))
+      return "starts with " + tag + ", not <svg>";
+    root = root || isRoot;
+    bool selfClosed = false;
+    for (;;) {
+      skipSpace(p);
+      if (p >= n) return "ends inside " + tag;
+      if (s[p] == '>') break;
+      if (s[p] == '/') {
+        if (p + 1 >= n || s[p + 1] != '>') return "has a stray '/' in " + tag;
+        selfClosed = true;
+        ++p;
+        break;
+      }
+      const size_t ab = p;
+      while (p < n && nameChar(s[p])) ++p;
+      if (p == ab) return "has a stray '" + std::string(1, s[p]) + "' in " + tag;
+      const std::string_view attr(s.data() + ab, p - ab);
+      skipSpace(p);
+      if (p >= n || s[p] != '=') return "has an attribute without a value (" + std::string(attr) + ") in " + tag;
+      ++p;
+      skipSpace(p);
+      if (p >= n || (s[p] != '"' && s[p] != '\'')) return "has an unquoted attribute (" + std::string(attr) + ") in " + tag;
+      const size_t e = s.find(s[p], p + 1);
+      if (e == std::string::npos) return "ends inside the attribute " + std::string(attr) + " of " + tag;
+      if (isRoot && (attr == "width" || attr == "height")) {
+        double v = std::strtod(s.c_str() + p + 1, nullptr);
+        if (!(v >= 0) || !std::isfinite(v)) return "has a negative or unreadable " + std::string(attr) + " on <svg>";
+      }
+      p = e + 1;
+    }
+    if (!selfClosed) open.push_back(name);
+    i = p + 1;
+  }
+  if (!open.empty()) return "ends inside <" + std::string(open.back()) + ">";
+  if (!root) return "has no <svg> element";
+  return "";
+}
+
+}  // namespace
+
+// --- art ---
+
+SDL_Surface* Art::rasterize(float scale) const {
+  double fw = std::ceil(double(vw) * scale), fh = std::ceil(double(vh) * scale);
+  if (!(fw <= kMaxTexture && fh <= kMaxTexture)) return nullptr;  // never a texture past what a GPU takes
+  int w = std::max(1, int(fw)), h = std::max(1, int(fh));
+  SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!s) return nullptr;
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = c;
+  }
+  return s;
+}
+
+void Art::buildMask(SDL_Surface* s) {
+  if (maskBuilt || !s) return;
+  maskBuilt = true;
+  // one cell per stage unit at most: fine enough for a finger, small enough to keep
+  float step = std::max(1.f, std::max(s->w / vw, s->h / vh));
+  mw = std::max(1, int(s->w / step));
+  mh = std::max(1, int(s->h / step));
+  mask.assign(size_t(mw) * mh, 0);
+  SDL_LockSurface(s);
+  for (int y = 0; y < mh; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + int(y * step) * s->pitch);
+    for (int x = 0; x < mw; ++x) mask[size_t(y) * mw + x] = (row[int(x * step)] >> 24) > 16;
+  }
+  SDL_UnlockSurface(s);
+}
+
+bool Art::contains(float lx, float ly) {
+  if (lx < vx || ly < vy || lx >= vx + vw || ly >= vy + vh) return false;
+  if (!maskBuilt) {
+    SDL_Surface* s = rasterize(std::min(1.f, 512.f / std::max(vw, vh)));
+    buildMask(s);
+    if (s) SDL_FreeSurface(s);
+    maskBuilt = true;
+  }
+  if (mask.empty()) return true;
+  int mx = std::clamp(int((lx - vx) / vw * mw), 0, mw - 1);
+  int my = std::clamp(int((ly - vy) / vh * mh), 0, mh - 1);
+  return mask[size_t(my) * mw + mx] != 0;
+}
+
+// Reads the viewBox and refuses what the rasteriser must never see; "" when the picture may be drawn.
+std::string Art::check() {
+  static const std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)");
+  std::smatch m;
+  bool vbOk = false;
+  if (std::regex_search(data, m, vb)) {
+    double v[4];
+    vbOk = true;
+    for (int i = 0; i < 4; ++i) {
+      std::string t = m[i + 1];
+      char* end = nullptr;
+      v[i] = std::strtod(t.c_str(), &end);
+      vbOk = vbOk && !t.empty() && *end == 0 && std::isfinite(v[i]);
+    }
+    // a picture is at most a few stage widths; beyond that it is a broken file, not art
+    vbOk = vbOk && std::fabs(v[0]) <= kMaxArtSize && std::fabs(v[1]) <= kMaxArtSize && v[2] > 0 && v[3] > 0 &&
+           v[2] <= kMaxArtSize && v[3] <= kMaxArtSize;
+    if (vbOk) vx = float(v[0]), vy = float(v[1]), vw = float(v[2]), vh = float(v[3]);
+  }
+  if (!vbOk) return "has no usable viewBox (4 numbers, sizes 0.." + std::to_string(int(kMaxArtSize)) + ")";
+  if (std::string why = svgHazard(data); !why.empty()) return why;
+  return svgStructure(data);
+}
+
+Art* Library::loadArt(const std::string& name, const std::string& where) {
+  auto it = arts_.find(name);
+  if (it != arts_.end()) return it->second.get();
+  if (!plainName(name)) {
+    error(where + ": art \"" + name + "\" is not a plain area/name");
+    return nullptr;
+  }
+  std::string path = findFile(artFile, name);
+  if (path.empty()) {
+    error(where + ": art \"" + name + "\" not found (" + artFile(roots_.back(), name) + ")");
+    return nullptr;
+  }
+  auto a = std::make_unique<Art>();
+  a->name = name;
+  a->path = path;
+  if (!readFile(path, a->data) || a->data.find("<svg") == std::string::npos) {
+    error(where + ": art \"" + name + "\": " + path + " is not an SVG file");
+    return nullptr;
+  }
+  if (std::string why = a->check(); !why.empty()) {
+    error(where + ": art \"" + name + "\": " + path + " " + why);
+    return nullptr;
+  }
+  Art* raw = a.get();
+  arts_[name] = std::move(a);
+  return raw;
+}
+
+Art* Library::loadArtByName(const std::string& name) {
+  if (Art* a = art(name)) return a;
+  if (!plainName(name) || findFile(artFile, name).empty()) return nullptr;
+  return loadArt(name, "runtime");
+}
+
+Art* Library::art(const std::string& name) {
+  auto it = arts_.find(name);
+  return it == arts_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace tt
