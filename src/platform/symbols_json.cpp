@@ -14,9 +14,10 @@
 
 #include "assets_io.h"
 #include "engine.h"
+#include "json_reader.h"
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = tt::JsonNode;  // our own quick reader; the general parser only words a broken file's fault
 
 namespace tt {
 
@@ -74,9 +75,10 @@ unsigned parseColor(const std::string& s, bool& ok) {
 void parseKeys(Ctx& c, const json& arr, Span& span, const std::string& field) {
   if (!arr.is_array()) return c.fail(field, "must be a list of keys");
   if (arr.size() > 65535) return c.fail(field, "at most 65535 keys in a span");  // a clip counts them in 16 bits
+  span.keys.reserve(arr.size());
   Key prev;
   prev.f = span.from;
-  static const std::set<std::string> known = {"f", "x", "y", "sx", "sy", "r", "a", "ease", "s"};
+  static const JsonNames known = {"f", "x", "y", "sx", "sy", "r", "a", "ease", "s"};
   for (size_t i = 0; i < arr.size(); ++i) {
     std::string kf = field + "[" + std::to_string(i) + "].";
     const json& k = arr[i];
@@ -127,20 +129,22 @@ void parseHit(Ctx& c, const json& h, HitShape& hit) {
 }  // namespace
 
 void Library::loadSymbols(const std::string& rel, const std::string& text) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
+  JsonDoc read;
+  std::string why;
+  if (!read.read(text, why)) {
     // say where: parse again with exceptions for the position
     try {
-      json again = json::parse(text);
+      auto again = nlohmann::json::parse(text);
       (void)again;
-    } catch (const json::exception& e) {
+    } catch (const nlohmann::json::exception& e) {
       return error(rel + ": malformed JSON: " + e.what());
     }
-    return error(rel + ": malformed JSON");
+    return error(rel + ": malformed JSON: " + why);  // well-formed, but past what our reader takes
   }
+  const json& doc = read.root();
   if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
     return error(rel + ": must be an object with \"symbols\": {name: symbol}");
-  static const std::set<std::string> knownSym = {"frames", "labels", "layers", "sounds", "hit", "text", "doc"};
+  static const JsonNames knownSym = {"frames", "labels", "layers", "sounds", "hit", "text", "doc"};
   for (auto& [name, j] : doc["symbols"].items()) {
     Ctx c{rel + ": symbol \"" + name + "\"", errors_};
     if (symbols_.count(name)) {
@@ -186,7 +190,7 @@ void Library::loadSymbols(const std::string& rel, const std::string& text) {
           for (size_t si = 0; si < lj.size(); ++si) {
             const json& sj = lj[si];
             std::string sf = lf + "[" + std::to_string(si) + "].";
-            static const std::set<std::string> knownSpan = {"from", "to", "child", "symbol", "art", "keys"};
+            static const JsonNames knownSpan = {"from", "to", "child", "symbol", "art", "keys"};
             if (!sj.is_object()) {
               c.fail(sf, "a span must be an object");
               continue;
