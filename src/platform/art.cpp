@@ -60,6 +60,37 @@ std::string svgHazard(const std::string& svg) {
   return "";
 }
 
+// The four numbers of the first viewBox="a b c d" (commas or spaces between them), as texts in m[1..4]:
+// what the pattern viewBox\s*=\s*["']\s*([-0-9.eE]+)[ ,]+ ... found, by hand, at a tenth of its cost.
+bool viewBoxNumbers(const std::string& s, std::string m[5]) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto num = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'e' || c == 'E'; };
+  for (size_t at = s.find("viewBox"); at != std::string::npos; at = s.find("viewBox", at + 1)) {
+    size_t p = at + 7;
+    while (p < s.size() && space(s[p])) ++p;
+    if (p >= s.size() || s[p] != '=') continue;
+    ++p;
+    while (p < s.size() && space(s[p])) ++p;
+    if (p >= s.size() || (s[p] != '"' && s[p] != '\'')) continue;
+    ++p;
+    while (p < s.size() && space(s[p])) ++p;
+    bool ok = true;
+    for (int i = 1; i <= 4 && ok; ++i) {
+      if (i > 1) {
+        const size_t sep = p;
+        while (p < s.size() && (s[p] == ' ' || s[p] == ',')) ++p;
+        ok = p > sep;
+      }
+      const size_t b = p;
+      while (p < s.size() && num(s[p])) ++p;
+      ok = ok && p > b;
+      if (ok) m[i] = s.substr(b, p - b);
+    }
+    if (ok) return true;
+  }
+  return false;
+}
+
 bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':'; }
 
 // Reads the picture's XML through: every tag finished, every attribute quoted, every element closed
@@ -202,10 +233,9 @@ bool Art::contains(float lx, float ly) {
 
 // Reads the viewBox and refuses what the rasteriser must never see; "" when the picture may be drawn.
 std::string Art::check() {
-  static const std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)");
-  std::smatch m;
+  std::string m[5];
   bool vbOk = false;
-  if (std::regex_search(data, m, vb)) {
+  if (viewBoxNumbers(data, m)) {
     double v[4];
     vbOk = true;
     for (int i = 0; i < 4; ++i) {

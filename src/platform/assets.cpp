@@ -32,15 +32,33 @@ std::string soundFile(const std::string& root, const std::string& name) {
 bool readFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  // straight into the text, at its size: no second copy through a string stream
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) {  // no size to ask for (a pipe): read it through
+    in.clear();
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+  }
+  out.resize(size_t(size));
+  in.read(out.data(), size);
+  out.resize(size_t(in.gcount()));
   return true;
 }
 
 bool plainName(const std::string& n) {
-  static const std::regex re("[A-Za-z0-9_\\-]+/[A-Za-z0-9_\\-]+");
-  return std::regex_match(n, re);
+  // [A-Za-z0-9_-]+ "/" [A-Za-z0-9_-]+, checked by hand: a regular expression costs more than the rest of a name's load
+  auto part = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  };
+  const size_t slash = n.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == n.size()) return false;
+  for (size_t i = 0; i < n.size(); ++i)
+    if (i != slash && !part(n[i])) return false;
+  return true;
 }
 
 // The file of a name in the last asset folder that has it ("" when none does).
