@@ -13,6 +13,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "assets_ahead.h"
 #include "assets_io.h"
 #include "engine.h"
 
@@ -266,14 +267,15 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
     error(where + ": art \"" + name + "\" not found (" + artFile(roots_.back(), name) + ")");
     return nullptr;
   }
-  auto a = std::make_unique<Art>();
+  auto ahead = ahead_ ? ahead_->takeArt(path) : nullptr;  // read and checked at the load's start
+  auto a = ahead ? std::move(ahead->art) : std::make_unique<Art>();
   a->name = name;
   a->path = path;
-  if (!readFile(path, a->data) || a->data.find("<svg") == std::string::npos) {
+  if (ahead ? !ahead->readOk : !readFile(path, a->data) || a->data.find("<svg") == std::string::npos) {
     error(where + ": art \"" + name + "\": " + path + " is not an SVG file");
     return nullptr;
   }
-  if (std::string why = a->check(); !why.empty()) {
+  if (std::string why = ahead ? ahead->why : a->check(); !why.empty()) {
     error(where + ": art \"" + name + "\": " + path + " " + why);
     return nullptr;
   }

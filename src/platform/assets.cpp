@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <tuple>
 
+#include "assets_ahead.h"
 #include "assets_io.h"
 #include "engine.h"
 
@@ -86,15 +88,19 @@ const Symbol* Library::symbol(const std::string& name) const {
 }
 
 void Library::loadFile(const std::string& root, const std::string& file) {
+  if (JsonAhead* j = ahead_ ? ahead_->json(file) : nullptr) {
+    if (!j->readOk) return error(fs::relative(file, root).string() + ": cannot be read");
+    return loadText(root, file, j->text, j->parsed ? &j->doc : nullptr);
+  }
   std::string text;
   if (!readFile(file, text)) return error(fs::relative(file, root).string() + ": cannot be read");
   loadText(root, file, text);
 }
 
-void Library::loadText(const std::string& root, const std::string& file, const std::string& text) {
+void Library::loadText(const std::string& root, const std::string& file, const std::string& text, const JsonDoc* parsed) {
   std::string rel = fs::path(file).lexically_relative(root).string();
   try {
-    loadSymbols(rel, text);
+    loadSymbols(rel, text, parsed);
   } catch (const std::exception& e) {  // a number past double range, say: the file is broken, not the game
     error(rel + ": malformed JSON: " + e.what());
   }
@@ -173,8 +179,9 @@ bool Library::load(const std::vector<std::string>& folders) {
     roots_.push_back(fs::canonical(f).string());
   }
   if (roots_.empty()) return false;
+  std::vector<std::vector<std::string>> filesOf;
   for (auto& root : roots_) {
-    std::vector<std::string> files;
+    std::vector<std::string>& files = filesOf.emplace_back();
     std::error_code ec;
     fs::recursive_directory_iterator it(root, ec), end;
     std::string last = root;
@@ -186,8 +193,13 @@ bool Library::load(const std::vector<std::string>& folders) {
     }
     if (ec) error(last + ": an asset folder cannot be read: " + ec.message());
     std::sort(files.begin(), files.end());
-    for (auto& f : files) loadFile(root, f);
   }
+  std::vector<std::string> all;
+  for (auto& files : filesOf) all.insert(all.end(), files.begin(), files.end());
+  ahead_ = std::make_shared<ReadAhead>(all, roots_, std::min(8u, std::thread::hardware_concurrency()));
+  for (size_t r = 0; r < roots_.size(); ++r)
+    for (auto& f : filesOf[r]) loadFile(roots_[r], f);
+  ahead_.reset();  // pictures no symbol uses are read again if the game asks for them
   resolve();
   return errors_.empty();
 }

@@ -13,6 +13,9 @@ struct SDL_Surface;
 
 namespace tt {
 
+class JsonDoc;
+class ReadAhead;
+
 // Bounds of a picture: its viewBox in stage units, and the texture it may become.
 inline constexpr float kMaxArtSize = 4096;
 inline constexpr double kMaxTexture = 8192;
@@ -60,8 +63,10 @@ public:
 
 private:
   void loadFile(const std::string& root, const std::string& file);
-  void loadSymbols(const std::string& rel, const std::string& text);
-  void loadText(const std::string& root, const std::string& file, const std::string& text);
+  // parsed: the text's JSON when it was read ahead (else it is read here)
+  void loadSymbols(const std::string& rel, const std::string& text, const JsonDoc* parsed = nullptr);
+  void loadText(const std::string& root, const std::string& file, const std::string& text,
+                const JsonDoc* parsed = nullptr);
   void resolve();
   Art* loadArt(const std::string& name, const std::string& where);
   Sound* loadSound(const std::string& name, const std::string& where);
@@ -73,6 +78,7 @@ private:
   std::map<std::string, std::unique_ptr<Art>> arts_;
   std::map<std::string, std::unique_ptr<Sound>> sounds_;
   std::vector<std::string> errors_;
+  std::shared_ptr<ReadAhead> ahead_;  // during load() only
 };
 
 // Reads an art name "area/name" as <root>/area/art/name.svg, a sound "area/name" as

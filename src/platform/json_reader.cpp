@@ -10,7 +10,7 @@ namespace tt {
 namespace {
 const JsonNode kNull{};
 
-bool keyLess(const std::string& a, const std::string& b) {
+bool keyLess(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i)
     if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
@@ -37,11 +37,11 @@ const JsonNode* JsonNode::find(std::string_view key) const {
   const JsonMember* e = members_ + n_;
   if (n_ <= 8) {
     for (; b != e; ++b)
-      if (jsonKeyEq(b->key, key)) return &b->value;
+      if (jsonKeyEq(b->name(), key)) return &b->value;
     return nullptr;
   }
-  auto it = std::lower_bound(b, e, key, [](const JsonMember& m, std::string_view k) { return m.key < k; });
-  return it != e && jsonKeyEq(it->key, key) ? &it->value : nullptr;
+  auto it = std::lower_bound(b, e, key, [](const JsonMember& m, std::string_view k) { return keyLess(m.name(), k); });
+  return it != e && jsonKeyEq(it->name(), key) ? &it->value : nullptr;
 }
 
 const JsonNode& JsonNode::operator[](std::string_view key) const {
@@ -299,7 +299,8 @@ bool JsonDoc::value(JsonNode& out, int depth) {
           uint32_t kn;
           if (!string(ks, kn)) return false;
           JsonMember m;
-          m.key.assign(ks, kn);
+          m.key = ks;
+          m.keyLen = kn;
           space();
           if (p_ >= end_ || *p_ != ':') return fail("a member's name without ':'");
           ++p_;
@@ -318,7 +319,7 @@ bool JsonDoc::value(JsonNode& out, int depth) {
           return fail("an object without ',' or '}'");
         }
       auto first = memberStack_.begin() + std::ptrdiff_t(base), last = memberStack_.end();
-      auto less = [](const JsonMember& a, const JsonMember& b) { return keyLess(a.key, b.key); };
+      auto less = [](const JsonMember& a, const JsonMember& b) { return keyLess(a.name(), b.name()); };
       if (last - first <= 16) {  // most objects are a key's few fields: an insertion sort, stable
         for (auto i = first + (first != last); i < last; ++i)
           if (less(*i, i[-1])) {
@@ -331,7 +332,7 @@ bool JsonDoc::value(JsonNode& out, int depth) {
       // a repeated name keeps its last value
       auto keep = first;
       for (auto it = first; it != last; ++it) {
-        if (it + 1 != last && it[1].key == it->key) continue;
+        if (it + 1 != last && it[1].name() == it->name()) continue;
         if (keep != it) *keep = std::move(*it);
         ++keep;
       }

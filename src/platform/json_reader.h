@@ -7,6 +7,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,11 +41,27 @@ public:
   // a list's items (nothing for anything else)
   const JsonNode* begin() const { return t_ == Type::Array ? kids_ : nullptr; }
   const JsonNode* end() const { return t_ == Type::Array ? kids_ + n_ : nullptr; }
+  // One member as the loader takes it apart: `for (auto& [name, value] : node.items())`.
+  struct Item {
+    std::string key;
+    const JsonNode& value;
+  };
+  class MemberIter {
+  public:
+    explicit MemberIter(const JsonMember* m) : m_(m) {}
+    const Item& operator*();
+    MemberIter& operator++();
+    bool operator!=(const MemberIter& o) const { return m_ != o.m_; }
+
+  private:
+    const JsonMember* m_;
+    std::optional<Item> item_;
+  };
   struct Members {
     const JsonMember* b;
     const JsonMember* e;
-    const JsonMember* begin() const { return b; }
-    const JsonMember* end() const { return e; }
+    MemberIter begin() const { return MemberIter(b); }
+    MemberIter end() const { return MemberIter(e); }
   };
   Members items() const;  // an object's members in key order (nothing for anything else)
 
@@ -83,13 +100,27 @@ private:
   };
 };
 
+// A name points into the text (or a decoded copy): no string of its own, so a file's members are
+// a plain block of 32 bytes each.
 struct JsonMember {
-  std::string key;
+  const char* key = nullptr;
+  uint32_t keyLen = 0;
   JsonNode value;
+  std::string_view name() const { return {key, keyLen}; }
 };
 
+inline JsonNode::MemberIter& JsonNode::MemberIter::operator++() {
+  ++m_;
+  return *this;
+}
+
+inline const JsonNode::Item& JsonNode::MemberIter::operator*() {
+  item_.reset();
+  return item_.emplace(Item{std::string(m_->key, m_->keyLen), m_->value});
+}
+
 // Names are short: compared byte by byte, with no call.
-inline bool jsonKeyEq(const std::string& a, std::string_view b) {
+inline bool jsonKeyEq(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < b.size(); ++i)
     if (a[i] != b[i]) return false;

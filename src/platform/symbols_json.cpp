@@ -128,10 +128,10 @@ void parseHit(Ctx& c, const json& h, HitShape& hit) {
 
 }  // namespace
 
-void Library::loadSymbols(const std::string& rel, const std::string& text) {
+void Library::loadSymbols(const std::string& rel, const std::string& text, const JsonDoc* parsed) {
   JsonDoc read;
   std::string why;
-  if (!read.read(text, why)) {
+  if (!parsed && !read.read(text, why)) {
     // say where: parse again with exceptions for the position
     try {
       auto again = nlohmann::json::parse(text);
@@ -141,7 +141,7 @@ void Library::loadSymbols(const std::string& rel, const std::string& text) {
     }
     return error(rel + ": malformed JSON: " + why);  // well-formed, but past what our reader takes
   }
-  const json& doc = read.root();
+  const json& doc = parsed ? parsed->root() : read.root();
   if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
     return error(rel + ": must be an object with \"symbols\": {name: symbol}");
   static const JsonNames knownSym = {"frames", "labels", "layers", "sounds", "hit", "text", "doc"};

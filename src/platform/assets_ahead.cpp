@@ -1,0 +1,81 @@
+#include "assets_ahead.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "assets_io.h"
+
+namespace fs = std::filesystem;
+
+namespace tt {
+
+ReadAhead::ReadAhead(const std::vector<std::string>& jsonFiles, const std::vector<std::string>& roots, unsigned threads) {
+  std::vector<std::function<void()>> work;
+  // the biggest symbol files first: they bound the time
+  std::vector<std::pair<uintmax_t, std::string>> bySize;
+  for (auto& f : jsonFiles) {
+    std::error_code ec;
+    uintmax_t size = fs::file_size(f, ec);
+    bySize.emplace_back(ec ? 0 : size, f);
+  }
+  std::sort(bySize.begin(), bySize.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  for (auto& [size, f] : bySize) {
+    auto& j = json_[f] = std::make_unique<JsonAhead>();
+    JsonAhead* at = j.get();
+    work.push_back([at, f] {
+      at->readOk = readFile(f, at->text);
+      if (at->readOk) at->parsed = at->doc.read(at->text, at->why);
+    });
+  }
+  for (auto& root : roots) {
+    std::error_code ec;
+    for (auto& area : fs::directory_iterator(root, ec)) {
+      std::error_code ae;
+      for (auto& e : fs::directory_iterator(area.path() / "art", ae)) {
+        if (e.path().extension() != ".svg") continue;
+        const std::string path = e.path().string();
+        if (art_.count(path)) continue;
+        auto& a = art_[path] = std::make_unique<ArtAhead>();
+        ArtAhead* at = a.get();
+        work.push_back([at, path] {
+          at->art = std::make_unique<Art>();
+          at->readOk = readFile(path, at->art->data) && at->art->data.find("<svg") != std::string::npos;
+          if (at->readOk) at->why = at->art->check();
+        });
+      }
+    }
+  }
+  std::atomic<size_t> next{0};
+  auto run = [&] {
+    for (size_t i; (i = next++) < work.size();) work[i]();
+  };
+#ifdef __EMSCRIPTEN__
+  threads = 1;  // the browser build has no threads
+#endif
+  threads = std::max(1u, std::min<unsigned>(threads, unsigned(work.size())));
+  std::vector<std::thread> pool;
+  try {
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(run);
+  } catch (const std::system_error&) {  // no more threads to be had: fewer do it
+  }
+  run();
+  for (auto& t : pool) t.join();
+}
+
+JsonAhead* ReadAhead::json(const std::string& path) {
+  auto it = json_.find(path);
+  return it == json_.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<ArtAhead> ReadAhead::takeArt(const std::string& path) {
+  auto it = art_.find(path);
+  if (it == art_.end()) return nullptr;
+  auto a = std::move(it->second);
+  art_.erase(it);
+  return a;
+}
+
+}  // namespace tt
