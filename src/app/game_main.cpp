@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -35,8 +37,25 @@ int main(int, char**) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  // the assets load while the window and its drawing context come up (the slow part on many GPUs)
   Library lib;
-  if (!lib.load({assetDir()})) {
+  bool loaded = false;
+#ifdef __EMSCRIPTEN__
+  loaded = lib.load({assetDir()});  // no threads in the browser build
+#else
+  std::thread loader([&] { loaded = lib.load({assetDir()}); });
+#endif
+  SDL_Window* win = SDL_CreateWindow("Tiny Trek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1260, 795,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* sr = nullptr;
+  if (win) {
+    sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sr) sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  }
+#ifndef __EMSCRIPTEN__
+  loader.join();
+#endif
+  if (!loaded) {
     std::string msg;
     for (auto& e : lib.errors()) {
       std::fprintf(stderr, "%s\n", e.c_str());
@@ -45,14 +64,10 @@ int main(int, char**) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tiny Trek: broken assets", msg.c_str(), nullptr);
     return 1;
   }
-  SDL_Window* win = SDL_CreateWindow("Tiny Trek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1260, 795,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!win) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Renderer* sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sr) sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
   if (!sr) {
     std::fprintf(stderr, "cannot draw: %s\n", SDL_GetError());
     return 1;
@@ -84,8 +99,11 @@ int main(int, char**) {
   const bool phone = engine.app->platform() != Platform::Other;
   const double frameMs = 1000.0 / Engine::kFps;
   Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
-  double acc = 0;
+  double acc = frameMs;  // the first frame ticks and shows at once
   bool running = true;
+  // for the start-up benchmark: the process ends the moment its first frame is shown, so its run
+  // time is the time to that frame
+  const bool quitAfterFirstFrame = SDL_getenv("TINYTREK_QUIT_AFTER_FIRST_FRAME") != nullptr;
   auto toStage = [&](int wx, int wy, float& x, float& y) {
     int w, h;
     SDL_GetWindowSize(win, &w, &h);
@@ -148,6 +166,7 @@ int main(int, char**) {
     if (ticked) {
       renderer.draw(engine);
       SDL_RenderPresent(sr);
+      if (quitAfterFirstFrame) std::_Exit(0);
     }
   };
 #ifdef __EMSCRIPTEN__
