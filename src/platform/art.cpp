@@ -13,6 +13,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "art_flat.h"
 #include "assets_ahead.h"
 #include "assets_io.h"
 #include "engine.h"
@@ -189,6 +190,9 @@ SDL_Surface* Art::rasterize(float scale) const {
   double fw = std::ceil(double(vw) * scale), fh = std::ceil(double(vh) * scale);
   if (!(fw <= kMaxTexture && fh <= kMaxTexture)) return nullptr;  // never a texture past what a GPU takes
   int w = std::max(1, int(fw)), h = std::max(1, int(fh));
+  // a flat picture that fills whole pixels to every edge; at a size between pixels the rasteriser's
+  // part-covered last row or column is what it looks like
+  if (flat >= 0 && double(vw) * scale == fw && double(vh) * scale == fh) return flatPicture(uint32_t(flat), w, h);
   SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -279,6 +283,7 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
     error(where + ": art \"" + name + "\": " + path + " " + why);
     return nullptr;
   }
+  a->flat = flatColour(a->data);
   Art* raw = a.get();
   arts_[name] = std::move(a);
   return raw;

@@ -37,6 +37,7 @@ struct Art {
   void buildMask(SDL_Surface* picture);
   // A picture of the art at `scale` pixels per unit (the caller frees it); nullptr on failure.
   SDL_Surface* rasterize(float scale) const;
+  int64_t flat = -1;  // its one flat colour, found at load (art_flat.h); -1 when it has more
 };
 
 class Library {

@@ -475,11 +475,40 @@ void Renderer::fill(float x, float y, float w, float h, unsigned rgba) {
   pixman_image_fill_rectangles(PIXMAN_OP_OVER, canvasImg_, &c, 1, &r);
 }
 
+Clip* Renderer::findCover(Clip& root) {
+  Clip* found = nullptr;
+  std::function<void(Clip&, const Mat&, float)> walk = [&](Clip& c, const Mat& pm, float pa) {
+    if (!c.visible()) return;
+    const float alpha = pa * c.alpha();
+    if (alpha < 1.f) return;  // a faded cover shows what is under it, and so does all in it
+    Mat m = pm * Mat::of(c.transform());
+    if (Art* a = c.art()) {
+      if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return;
+      float x0, y0, x1, y1;
+      m.apply(a->vx, a->vy, x0, y0);
+      m.apply(a->vx + a->vw, a->vy + a->vh, x1, y1);
+      if (x0 > 0 || y0 > 0 || x1 < Engine::kStageW || y1 < Engine::kStageH) return;
+      // drawn anyway: its texture made now tells whether it is opaque
+      if (Tex* t = texture(a, magnification(m)); t && t->opaque) found = &c;
+      return;
+    }
+    for (auto& k : c.children()) walk(*k, m, alpha);
+  };
+  walk(root, Mat{}, 1);
+  return found;
+}
+
+bool Renderer::hidden(const Clip& c) {
+  if (&c == cover_) underCover_ = false;
+  return underCover_;
+}
+
 void Renderer::drawClip(Clip& c, const Mat& pm, float pa) {
   if (!c.visible()) return;
   float alpha = pa * c.alpha();
   if (alpha <= 0.002f) return;
   Mat m = pm * Mat::of(c.transform());
+  if ((c.art() || c.isText()) && hidden(c)) return;
   if (Art* a = c.art()) {
     // how much the display-scale picture would be stretched: the longer of its two axes on screen
     if (Tex* t = texture(a, magnification(m))) drawQuad(*t, m, a->vx, a->vy, a->vw, a->vh, alpha);
@@ -544,6 +573,7 @@ void Renderer::rasteriseMissing(Clip& root) {
     if (!c.visible()) return;
     Mat m = pm * Mat::of(c.transform());
     if (Art* a = c.art()) {
+      if (hidden(c)) return;
       std::pair<Art*, int> key{a, bucketFor(a, magnification(m))};
       if (!tex_.count(key) && std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(key);
       return;
@@ -576,7 +606,10 @@ void Renderer::rasteriseMissing(Clip& root) {
 void Renderer::draw(Engine& e) {
   ++frame_;
   upload(8);
+  cover_ = e.root().alive() ? findCover(e.root()) : nullptr;
+  underCover_ = cover_ != nullptr;
   if (e.root().alive()) rasteriseMissing(e.root());
+  underCover_ = cover_ != nullptr;
   drawCalls_ = 0;
   if (canvas_) clearPending_ = true;
   else {

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "platform/art_flat.h"
+#include "platform/assets.h"
 #include "platform/render.h"
 #include "world.h"
 
@@ -109,4 +111,109 @@ TEST(Render, APictureDrawnFourTimesItsSizeStaysSharp) {
     if (!near(c.at(x, 265), sky, sky, 0, 6) && !near(c.at(x, 265), ink, ink, 0, 6)) ++between;
   EXPECT_GE(between, 1);
   EXPECT_LE(between, 2);
+}
+
+TEST(Render, WhatAWholeStageCoverHidesIsNeitherRasterisedNorDrawn) {
+  // fx/box under fx/bg (opaque, the whole stage): only the cover is made, and
+  // the frame is the cover; faded, turned or short of an edge, the cover shows
+  // what is under it, which is then made and drawn
+  struct Case {
+    const char *name;
+    float a, r, x;
+    size_t textures;
+  };
+  for (const Case &c :
+       {Case{"a cover", 1, 0, 0, 1}, Case{"faded", 0.99f, 0, 0, 2},
+        Case{"turned", 1, 1, 0, 2},
+        Case{"short of the left edge", 1, 0, 2, 2}}) {
+    SCOPED_TRACE(c.name);
+    World w(
+        R"({"symbols": {"TRoot": {"frames": 1, "layers": [[{"from": 1, "art": "fx/box", "keys": [{"f": 1, "x": 400, "y": 265}]}],
+        [{"from": 1, "art": "fx/bg", "keys": [{"f": 1, "x": )" +
+        std::to_string(c.x) + R"(, "r": )" + std::to_string(c.r) +
+        R"(, "a": )" + std::to_string(c.a) + "}]}]]}}}");
+    w.start("TRoot");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, 840, 530, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer *sdl = SDL_CreateSoftwareRenderer(s);
+    {
+      Renderer r(sdl, w.lib);
+      r.setOutputSize(840, 530);
+      r.drawInto(s);
+      r.draw(*w.e);
+      EXPECT_EQ(r.textureCount(), c.textures);
+      const uint32_t mid =
+          static_cast<const uint32_t *>(s->pixels)[265 * (s->pitch / 4) + 400];
+      if (c.textures == 1)
+        EXPECT_EQ(mid, 0xffcdeefau) << std::hex << mid;
+      w.frames(1); // and on the next frame as well
+      r.draw(*w.e);
+      EXPECT_EQ(r.textureCount(), c.textures);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(s);
+  }
+}
+
+TEST(Render, AFlatPictureIsFilledAsTheRasteriserWouldDrawIt) {
+  const std::string head = R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="840" height="530" viewBox="0 0 840 530">
+)";
+  struct Case {
+    std::string body;
+    int64_t flat;
+  };
+  for (
+      const Case &c :
+      {Case{R"(<rect x="0" y="0" width="840" height="530" fill="#1e1420"/>)",
+            0x1e1420},
+       Case{R"(<rect width="840" height="530" fill="#abc"/>)", 0xaabbcc},
+       Case{R"(<rect x="-5" y="0" width="900" height="530" fill="#000000"/>)",
+            0},
+       Case{R"(<rect x="1" y="0" width="840" height="530" fill="#1e1420"/>)",
+            -1},
+       Case{
+           R"(<rect x="0" y="0" width="840" height="530" fill="#1e1420" stroke="none"/>)",
+           -1},
+       Case{
+           R"(<rect x="0" y="0" width="840" height="530" fill="#1e1420" opacity="0.5"/>)",
+           -1},
+       Case{R"(<rect x="0" y="0" width="840" height="530" fill="red"/>)", -1},
+       Case{
+           R"(<rect x="0" y="0" width="840" height="530" fill="#1e1420"/><rect width="9" height="9" fill="#fff"/>)",
+           -1},
+       Case{
+           R"(<g><rect x="0" y="0" width="840" height="530" fill="#1e1420"/></g>)",
+           -1}}) {
+    SCOPED_TRACE(c.body);
+    Art a;
+    a.data = head + c.body + "\n</svg>\n";
+    ASSERT_EQ(a.check(), "");
+    EXPECT_EQ(flatColour(a.data), c.flat);
+    if (c.flat < 0)
+      continue;
+    for (float scale :
+         {0.5f, 1.5f, 0.375f}) { // the last one ends between pixels
+      SCOPED_TRACE(scale);
+      a.flat = -1;
+      SDL_Surface *drawn = a.rasterize(scale);
+      a.flat = c.flat;
+      SDL_Surface *filled = a.rasterize(scale);
+      ASSERT_TRUE(drawn && filled);
+      ASSERT_EQ(drawn->w, filled->w);
+      ASSERT_EQ(drawn->h, filled->h);
+      for (int y = 0; y < drawn->h; ++y)
+        for (int x = 0; x < drawn->w; ++x) {
+          const uint32_t p = static_cast<const uint32_t *>(
+              drawn->pixels)[y * (drawn->pitch / 4) + x];
+          const uint32_t q = static_cast<const uint32_t *>(
+              filled->pixels)[y * (filled->pitch / 4) + x];
+          ASSERT_EQ(p, q) << x << "," << y;
+        }
+      SDL_FreeSurface(drawn);
+      SDL_FreeSurface(filled);
+    }
+  }
 }
