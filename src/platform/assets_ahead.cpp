@@ -22,7 +22,8 @@ ReadAhead::ReadAhead(const std::vector<std::string>& jsonFiles, const std::vecto
     bySize.emplace_back(ec ? 0 : size, f);
   }
   std::sort(bySize.begin(), bySize.end(), [](auto& a, auto& b) { return a.first > b.first; });
-  for (auto& [size, f] : bySize) {
+  for (auto& sized : bySize) {
+    const std::string& f = sized.second;  // a lambda may not capture a structured binding (clang)
     auto& j = json_[f] = std::make_unique<JsonAhead>();
     JsonAhead* at = j.get();
     work.push_back([at, f] {
