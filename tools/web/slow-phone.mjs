@@ -2,7 +2,7 @@
 // own throttle), through the whole street by touch, then a while in the garden (the level it opens).
 // Reports each stretch's frame costs and dropped frames (ticks that were not drawn); fails when the
 // street drops a frame or its frame cost's p99 passes 20 ms. Numbers to build-web/slow-phone.json.
-//   node tools/web/slow-phone.mjs [--rate N]
+//   node tools/web/slow-phone.mjs [--rate N] [--site DIR]      (--site: another copy of the site, to compare)
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -19,6 +19,7 @@ const STAGE_W = 840, STAGE_H = 530;
 const rateAt = process.argv.indexOf('--rate');
 const RATE = rateAt > 0 ? Number(process.argv[rateAt + 1]) : 6;
 const P99_MS = 20;
+const siteAt = process.argv.indexOf('--site');
 
 let page;
 const game = (fn, ...args) => page.evaluate(([f, a]) => window.tinytrek[f](...a), [fn, args]);
@@ -82,7 +83,7 @@ const chromiumPath = (() => {
   throw new Error('no chromium on PATH (make web installs it)');
 })();
 
-const server = await serve(0);
+const server = siteAt > 0 ? await serve(0, { dir: path.resolve(process.argv[siteAt + 1]) }) : await serve(0);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: chromiumPath, headless: true, chromiumSandbox: process.getuid() !== 0,
@@ -161,7 +162,7 @@ try {
   await browser.close();
   server.close();
 }
-fs.writeFileSync(path.join(top, 'build-web/slow-phone.json'), JSON.stringify(out, null, 2) + '\n');
+if (siteAt < 0) fs.writeFileSync(path.join(top, 'build-web/slow-phone.json'), JSON.stringify(out, null, 2) + '\n');
 for (const f of failed) console.log(`FAIL ${f}`);
 console.log(failed.length ? 'slow phone: failed' : 'slow phone: passed');
 process.exit(failed.length ? 1 : 0);
