@@ -475,9 +475,11 @@ void Renderer::fill(float x, float y, float w, float h, unsigned rgba) {
   pixman_image_fill_rectangles(PIXMAN_OP_OVER, canvasImg_, &c, 1, &r);
 }
 
+// Looked for near the root only (its children and theirs: the covers a shell lays over everything), so
+// the search costs a few clips a frame, not a second walk of the whole tree.
 Clip* Renderer::findCover(Clip& root) {
   Clip* found = nullptr;
-  std::function<void(Clip&, const Mat&, float)> walk = [&](Clip& c, const Mat& pm, float pa) {
+  std::function<void(Clip&, const Mat&, float, int)> walk = [&](Clip& c, const Mat& pm, float pa, int depth) {
     if (!c.visible()) return;
     const float alpha = pa * c.alpha();
     if (alpha < 1.f) return;  // a faded cover shows what is under it, and so does all in it
@@ -492,9 +494,10 @@ Clip* Renderer::findCover(Clip& root) {
       if (Tex* t = texture(a, magnification(m)); t && t->opaque) found = &c;
       return;
     }
-    for (auto& k : c.children()) walk(*k, m, alpha);
+    if (depth < 3)
+      for (auto& k : c.children()) walk(*k, m, alpha, depth + 1);
   };
-  walk(root, Mat{}, 1);
+  walk(root, Mat{}, 1, 0);
   return found;
 }
 

@@ -79,8 +79,9 @@ private:
   void drawAlerts(Engine& e);
   void upload(int budget);
   void rasteriseMissing(Clip& root);
-  // The last picture in drawing order that hides the whole stage (upright, opaque, not faded): what
-  // lies under it is neither rasterised nor drawn. nullptr when nothing does.
+  // The last picture in drawing order near the root (at most three levels down) that hides the whole
+  // stage (upright, opaque, not faded): what lies under it is neither rasterised nor drawn. nullptr when
+  // there is none.
   Clip* findCover(Clip& root);
   bool hidden(const Clip& c);  // a leaf under the cover, in a walk in drawing order
   Clip* cover_ = nullptr;
