@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <type_traits>
 
 namespace tt {
 
@@ -20,13 +22,14 @@ bool keyLess(std::string_view a, std::string_view b) {
 
 template <class T>
 T* JsonDoc::Slabs<T>::take(size_t n) {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
   constexpr size_t kSlab = 4096;
   if (used + n > size) {
     size = std::max(kSlab, n);
-    slabs.emplace_back(new T[size]);
+    slabs.emplace_back(new unsigned char[size * sizeof(T)]);  // new[] of bytes: aligned for any type
     used = 0;
   }
-  T* at = slabs.back().get() + used;
+  T* at = reinterpret_cast<T*>(slabs.back().get()) + used;
   used += n;
   return at;
 }
@@ -342,7 +345,7 @@ bool JsonDoc::value(JsonNode& out, int depth) {
       out.n_ = uint32_t(n);
       if (n) {
         JsonMember* at = objects_.take(n);
-        std::move(first, keep, at);
+        std::uninitialized_copy(first, keep, at);
         out.members_ = at;
       }
       memberStack_.resize(base);
@@ -377,7 +380,7 @@ bool JsonDoc::value(JsonNode& out, int depth) {
       out.n_ = uint32_t(n);
       if (n) {
         JsonNode* at = lists_.take(n);
-        std::copy(nodeStack_.begin() + std::ptrdiff_t(base), nodeStack_.end(), at);
+        std::uninitialized_copy(nodeStack_.begin() + std::ptrdiff_t(base), nodeStack_.end(), at);
         out.kids_ = at;
       }
       nodeStack_.resize(base);

@@ -166,8 +166,8 @@ private:
   std::vector<JsonMember> memberStack_;
   // blocks cut from slabs: a few allocations for the whole file
   template <class T>
-  struct Slabs {
-    std::vector<std::unique_ptr<T[]>> slabs;
+  struct Slabs {  // raw memory: every block is written whole before it is read
+    std::vector<std::unique_ptr<unsigned char[]>> slabs;
     size_t used = 0, size = 0;
     T* take(size_t n);
   };
