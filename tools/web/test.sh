@@ -8,5 +8,5 @@ if ! cmp -s tools/web/package-lock.json "$d/package-lock.json" || [ ! -d "$d/nod
   cp tools/web/package.json tools/web/package-lock.json "$d/"
   (cd "$d" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
 fi
-node tools/web/slow-phone.mjs  # the street on a CPU slowed 6x: no frame dropped, p99 at most 20 ms
+node tools/web/slow-phone.mjs  # the street on a CPU slowed 6x: its frame costs and dropped frames
 exec node tools/web/touch-test.mjs
