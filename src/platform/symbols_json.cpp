@@ -79,8 +79,9 @@ void parseKeys(Ctx& c, const json& arr, Span& span, const std::string& field) {
   Key prev;
   prev.f = span.from;
   static const JsonNames known = {"f", "x", "y", "sx", "sy", "r", "a", "ease", "s"};
+  std::string kf;  // one buffer for every key's field name: a span may hold thousands of keys
   for (size_t i = 0; i < arr.size(); ++i) {
-    std::string kf = field + "[" + std::to_string(i) + "].";
+    kf.assign(field).append("[").append(std::to_string(i)).append("].");
     const json& k = arr[i];
     if (!k.is_object()) {
       c.fail(kf, "a key must be an object");
