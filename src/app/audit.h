@@ -70,6 +70,7 @@ struct AuditRun {
   std::string area;             // "street" ... "boss"
   std::string scenarios;        // the folder of the scripts
   std::string pictures;         // where <area>-taps.png goes (empty: none)
+  std::vector<std::string> at;  // draw these moments ("street_solution:18") instead of the busiest one
   bool all = false;             // print every row, not only the short ones and each button's worst
   std::function<bool(const std::string& store, int progress)> storeProgress;
 };

@@ -97,7 +97,7 @@ int runAudit(const AuditRun& run, std::ostream& out, std::ostream& err) {
       size_t with = 0;
       return !hashAfter(sim.engine(), true, x, y, with) || without != with;
     };
-    const bool drawing = !run.pictures.empty() && name == run.area + "_solution";
+    const bool drawing = !run.pictures.empty() && run.at.empty() && name == run.area + "_solution";
     sim.beforeTap = [&](const std::string& where) {
       bool ok = true;
       bool locked = sim.query("locked", ok) == "true" && ok;
@@ -105,6 +105,12 @@ int runAudit(const AuditRun& run, std::ostream& out, std::ostream& err) {
       auto got = audit.audit(where, locked, probe);
       ++states;
       rows.insert(rows.end(), got.begin(), got.end());
+      if (!run.pictures.empty() && std::count(run.at.begin(), run.at.end(), where)) {
+        std::string file = where;
+        std::replace(file.begin(), file.end(), ':', '-');
+        fs::create_directories(run.pictures, ec);
+        sim.shot((fs::path(run.pictures) / (file + ".png")).string(), [&](SDL_Surface* s) { audit.drawOver(s); });
+      }
       const bool inLevel = sim.query("scene", ok).rfind("Level", 0) == 0;
       if (drawing && inLevel && audit.lastLive() > bestLive) {  // the moment with the most to tap
         bestLive = audit.lastLive();

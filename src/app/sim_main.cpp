@@ -17,7 +17,7 @@ static int usage() {
   std::cerr << "usage: tinytrek-sim [--script FILE] [--store DIR] [--seed N] [--lang CODE]\n"
                "                    [--os android|ios|other] [--ads none|fake] [--check]\n"
                "                    [--assets DIR]... [--root SYMBOL] [--progress N] [--out DIR]\n"
-               "       tinytrek-sim --audit AREA --scenarios DIR [--pictures DIR] [--all]\n";
+               "       tinytrek-sim --audit AREA --scenarios DIR [--pictures DIR [--at SCRIPT:LINE]...] [--all]\n";
   return 2;
 }
 
@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     else if (a == "--audit" && next(v)) audit.area = v;
     else if (a == "--scenarios" && next(v)) audit.scenarios = v;
     else if (a == "--pictures" && next(v)) audit.pictures = v;
+    else if (a == "--at" && next(v)) audit.at.push_back(v);
     else if (a == "--all") audit.all = true;
     else if (a == "--progress" && next(v)) {
       char* end = nullptr;
