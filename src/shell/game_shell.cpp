@@ -109,6 +109,8 @@ void GameShell::startUp() {
   Engine& e = engine();
   e.sceneOf = [this]() -> Clip& { return g_mc ? *g_mc : Clip::absent(); };
   e.queries["progress"] = [this] { return Value(levelCompleted()); };
+  // the running scene's lock (the garden keeps its own): a guarded tap is dropped while it is held
+  e.queries["locked"] = [this] { return Value(g_mc && lockHeld(lockOwner(*g_mc))); };
   e.queries["stored"] = [this] {  // the file on disk, read afresh: 0 when there is none
     auto path = std::filesystem::path(engine().storeDir) / (std::string(kStoreName) + ".json");
     std::error_code ec;
