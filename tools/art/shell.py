@@ -161,9 +161,10 @@ def gate():
         svg('shell', f'gate_die{n}', (-38, -39, 76, 80), face)
     svg('shell', 'gate_key', (-38, -38, 76, 77), round_button(35, BLUE, '#3d7fd0', ''))
     # the answer to a touch on nothing: a small soft star with a ring and three sparks
-    spark = (f'<circle cx="0" cy="0" r="26" fill="none" stroke="{WHITE}" stroke-width="5" opacity="0.75"/>'
-             f'<polygon points="{star_pts(0, 0, 17, 7, 4, -90)}" fill="{YELLOW}" {st(2)}/>'
-             + ''.join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="{c}" {st(1.5)}/>' for x, y, c in ((-24, -16, PINK), (25, -12, WHITE), (4, 27, '#7cc8f5'))))
+    spark = (f'<circle cx="0" cy="0" r="25" fill="none" stroke="{O}" stroke-width="9" opacity="0.3"/>'
+             f'<circle cx="0" cy="0" r="25" fill="none" stroke="{WHITE}" stroke-width="5"/>'
+             f'<polygon points="{star_pts(0, 0, 19, 8, 4, -90)}" fill="{YELLOW}" {st(2.5)}/>'
+             + ''.join(f'<circle cx="{x}" cy="{y}" r="4" fill="{c}" {st(1.5)}/>' for x, y, c in ((-26, -17, PINK), (27, -12, WHITE), (4, 29, '#7cc8f5'))))
     svg('shell', 'touch_spark', (-33, -33, 66, 66), spark)
 
 if __name__ == '__main__':
