@@ -185,7 +185,7 @@ TEST(StoryEnding, RateButtonOpensTheReviewPageOnlyFrom399) {
     if (!settings::kParentGate) continue;
     // a grown-up passes the gate: the dice's numbers, in order
     ASSERT_TRUE(st.at("gate").alive()) << "the link waits behind the grown-ups' gate";
-    EXPECT_TRUE(st.links().empty());
+    EXPECT_EQ(st.links().size(), *settings::kRateUrl ? size_t(pass) : 0u) << "nothing opens before it is passed";
     for (int d = 1; d <= 4; ++d)
       EXPECT_TRUE(st.tap("gate.panel.k" + std::to_string(st.at("gate.panel.d" + std::to_string(d)).currentFrame())));
     EXPECT_FALSE(st.at("gate").alive());
