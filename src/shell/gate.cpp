@@ -32,7 +32,7 @@ private:
       dice_[i] = randomInt(1, 6);
       panel.child("d" + std::to_string(i + 1)).gotoAndStop(dice_[i]);
     }
-    // the keys trade places at random, so that no place is ever the right one twice
+    // the keys trade places at random each time: a child cannot learn where the right one is
     std::vector<std::pair<float, float>> at;
     for (int k = 1; k <= 9; ++k) {
       Clip& key = panel.child("k" + std::to_string(k));
