@@ -324,6 +324,16 @@ void Sim::dump(std::ostream& out) {
 bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
   std::string line = trim(uncomment(raw));
   if (line.empty()) return true;
+  // $(QUERY) reads a value into the line first: "tap gate.panel.k$(frame gate.panel.d1)"
+  for (size_t at, from = 0; (at = line.find("$(", from)) != std::string::npos;) {
+    size_t end = line.find(')', at);
+    if (end == std::string::npos) return why = "$( without its )", false;
+    bool ok;
+    std::string v = query(line.substr(at + 2, end - at - 2), ok);
+    if (!ok) return why = line.substr(at, end - at + 1) + ": " + v, false;
+    line.replace(at, end - at + 1, v);
+    from = at + v.size();  // a value is never read again as a query
+  }
   std::string cmd = line, arg;
   auto sp = line.find(' ');
   if (sp != std::string::npos) {

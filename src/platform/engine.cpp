@@ -342,7 +342,7 @@ void Engine::dispatchPress(float x, float y) {
     return;
   }
   HitResult r = hitTest(x, y);
-  if (!r.target) return;
+  bool answered = false;
   // the bubbling path, copied first: handlers may remove clips on it
   std::vector<std::shared_ptr<Clip>> path;
   for (Clip* c = r.target; c; c = c->parentPtr()) path.push_back(c->shared_from_this());
@@ -358,9 +358,11 @@ void Engine::dispatchPress(float x, float y) {
         auto o = h.owner.lock();
         if (!o || !o->alive()) continue;
       }
+      answered = true;
       h.fn();
     }
   }
+  if (!answered && onUnansweredPress) onUnansweredPress(x, y);
 }
 
 void Engine::showAlert(Alert a) { alerts_.push_back(std::move(a)); }

@@ -72,6 +72,9 @@ public:
   float pointerY() const { return py_; }
   bool pointerDown() const { return pdown_; }
   std::function<void(float, float)> onPointerMove, onPointerUp;
+  // A press that no handler took: nothing was hit, or neither the target nor any ancestor has a
+  // handler. Not called while a prompt is up. The game may answer it; it must not take taps itself.
+  std::function<void(float, float)> onUnansweredPress;
 
   // Timers on the game clock. The owner's removal cancels them.
   int setTimer(double ms, bool repeat, std::function<void()> fn, const Clip* owner = nullptr);

@@ -12,6 +12,7 @@
 #include "platform/render.h"
 #include "settings.h"
 #include "advert_log.h"
+#include "gate.h"
 
 namespace tt {
 
@@ -142,6 +143,8 @@ void GameShell::startUp() {
   _timer = e.setTimer(20000, true, [this] { tm(); }, this);
   // 7-8: the back key asks before leaving
   e.setKeyListener([this] { return onKeyDownHandler(); });
+  // a touch that nothing took gets a small star where it landed
+  e.onUnansweredPress = [this](float x, float y) { answerTouch(*this, x, y); };
   myCallback1 = [] {};
   myCallback2 = [this] { engine().app->exit(); };
   // 9: the stage is stretched to the screen by the runtime itself (exact fit)
@@ -166,6 +169,7 @@ void GameShell::onRemoved() {
   e.queries.erase("progress");
   e.queries.erase("stored");
   e.setKeyListener(nullptr);
+  e.onUnansweredPress = nullptr;
   if (e.adverts) e.adverts->setListener(nullptr);
 }
 
@@ -219,7 +223,10 @@ void GameShell::menuSetup() {
 
 void GameShell::game(Clip& pol) {
   int id = pol.get("id").integer();
-  if (id > levelCompleted()) return;  // locked: nothing at all
+  if (id > levelCompleted()) {  // locked: only its padlock shakes
+    pol.path("pic1.lock").gotoAndPlay("shake");
+    return;
+  }
   stopAllSounds();
   p = pol.parent().ref();
   p->toTop();
@@ -344,6 +351,7 @@ void GameShell::tm() {
 }
 
 bool GameShell::onKeyDownHandler() {
+  if (gate::close(*this)) return true;  // the back key closes the grown-ups' gate first
   engine().showAlert({"提示消息：", "您真要退出游戏吗？", "继续游戏", "退出", myCallback1, myCallback2});
   return true;  // handled: the key does not close the game
 }
