@@ -50,8 +50,8 @@ def tunnel_bg():
     # the door's stone frame on the left
     s += path('M5,452 V300 Q5,240 65,240 Q125,240 125,300 V452 Z', '#cbb49b', 3)
     # the water main into the valve on the right, and up into the pipe on the wall
-    s += pipe_run('M850,350 H740') + pipe_run('M693,312 V50 H664')
-    s += valve_box(693, 350)
+    s += pipe_run('M850,350 H787') + pipe_run('M740,312 V50 H664')
+    s += valve_box(740, 350)
     # the pipe's mouth over the water
     s += pipe_run('M450,380 V392', 20) + path('M434,388 H466 L470,402 H430 Z', PIPE_D, 3)
     # the rod from the valve on the left up to the vent
