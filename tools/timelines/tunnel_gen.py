@@ -469,9 +469,13 @@ PIECES = {'p2': (0, 0, 'c'), 'p3': (0, 1, 'c'), 'p4': (0, 2, 'c'), 'p5': (0, 3, 
           'p12': (2, 2, 'c'), 'p13': (1, 2, 's'), 'p14': (2, 4, 'c'), 'p15': (1, 3, 's'), 'p16': (2, 3, 'c'),
           'p17': (0, 5, 's'), 'p18': (1, 4, 's')}
 for sym, pic, n in [('tunnel_piece_corner', 'tunnel/pipe_corner', 4), ('tunnel_piece_straight', 'tunnel/pipe_straight', 2)]:
-    S[sym] = {'doc': f'A pipe piece: positions 1..{n} (a quarter turn each), {n + 1} as 1.', 'frames': n + 1,
-              'layers': [[art('tunnel/tile', 1, n + 1)],
-                         [art(pic, f, f, [key(f, 0, 0, 1, 1, -90 * ((f - 1) % n))]) for f in range(1, n + 2)],
+    turned = lambda name: [art(name, f, f, [key(f, 0, 0, 1, 1, -90 * ((f - 1) % n))]) for f in range(1, n + 2)]
+    S[sym + '_water'] = {'doc': 'The water inside a piece, turned as the piece on the same frame (shown once the pipe is whole).',
+                         'frames': n + 1, 'layers': [turned(pic + '_water')]}
+    S[sym] = {'doc': f'A pipe piece: positions 1..{n} (a quarter turn each), {n + 1} as 1; `water` shows the water in it.',
+              'frames': n + 1,
+              'layers': [[art('tunnel/tile', 1, n + 1)], turned(pic),
+                         [clip(sym + '_water', 1, n + 1, 'water')],
                          [clip('tunnel_btn_tile', 1, n + 1, 'but')]]}
 S['tunnel_click'] = {'doc': 'The click of a turned piece (2 and 3, by turns).', 'frames': 3,
                      'sounds': {'2': 'tunnel/click', '3': 'tunnel/click'}, 'layers': []}
