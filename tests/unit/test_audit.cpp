@@ -3,6 +3,10 @@
 
 #include "app/audit.h"
 #include "app/sim.h"
+#include "shell/game_shell.h"
+
+#include <fstream>
+#include <sstream>
 
 using namespace tt;
 
@@ -90,4 +94,29 @@ TEST(Audit, TheStateHashChangesWithWhatATapStartsOnly) {
   std::string why;
   ASSERT_TRUE(sim.tap("btn", why)) << why;
   EXPECT_NE(stateHash(sim.engine()), before);
+}
+
+// The whole run on one level: the garden's shears, taken from the open toolbox while the lock is held, are
+// found live by playing the tap in a copy of the game; the baby's walk-time targets are not.
+TEST(Audit, TheGardenRunFindsTheShearsLiveUnderTheLockAndPasses) {
+  AuditRun run;
+  run.area = "garden";
+  run.scenarios = std::string(TT_FIXTURE_DIR) + "/../scenarios";
+  run.all = true;
+  run.storeProgress = [](const std::string& dir, int n) { return GameShell::storeProgress(dir, n, nullptr); };
+  std::ostringstream out, err;
+  EXPECT_EQ(runAudit(run, out, err), 0) << out.str() << err.str();
+  // the moment before the solution's tap on the shears
+  std::ifstream script(run.scenarios + "/garden_solution.tts");
+  std::string line, at;
+  for (int no = 1; std::getline(script, line); ++no)
+    if (line == "tap scene.toolbox.btn2") {
+      at = "| garden | garden_solution:" + std::to_string(no) + " | ";
+      break;
+    }
+  ASSERT_FALSE(at.empty());
+  const std::string table = out.str();
+  EXPECT_NE(table.find(at + "scene.toolbox.btn2 |"), std::string::npos) << table;
+  EXPECT_EQ(table.find(at + "scene.bush.btn |"), std::string::npos) << "the lock drops the bush's taps while the toolbox is open";
+  EXPECT_NE(table.find(at + "btn_R |"), std::string::npos) << "the home button ignores the lock";
 }

@@ -88,8 +88,7 @@ def make():
             f'<circle cx="-10" cy="6" r="3.4" fill="{O}"/><circle cx="10" cy="6" r="3.4" fill="{O}"/>'
             f'<circle cx="-9" cy="4.8" r="1.2" fill="{WHITE}"/><circle cx="11" cy="4.8" r="1.2" fill="{WHITE}"/>'
             f'<ellipse cx="-18" cy="13" rx="4" ry="2.6" fill="{CHEEK}"/><ellipse cx="18" cy="13" rx="4" ry="2.6" fill="{CHEEK}"/>'
-            f'<path d="M -7 13 Q 0 19 7 13" fill="none" {st(2.2)}/>'
-            f'<circle cx="0" cy="25" r="3.2" fill="#9a6a18"/><path d="M 0 25 L 0 31" stroke="#9a6a18" stroke-width="3" stroke-linecap="round"/>')
+            f'<path d="M -7 13 Q 0 19 7 13" fill="none" {st(2.2)}/>')
     svg('shell', 'lock', (-35, -40, 70, 78), lock)
 
     house = (f'<path d="M -17 -1 L 0 -17 L 17 -1" fill="none" {st(4, WHITE)}/>'

@@ -94,6 +94,8 @@ public:
       for (const Piece& p : kPieces) {
         Clip& piece = child(p.name);
         piece.gotoAndStop(randomInt(1, piece.totalFrames() - 1));
+        piece.child("water").stop();  // dry until the pipe is whole
+        piece.child("water").hide();
         const std::string name = p.name;
         piece.child("but").onPress(this, "turn", [this, name] { turn(name); });
       }
@@ -120,7 +122,12 @@ public:
     return Clip::absent();
   }
   void lock() {
-    for (const Piece& p : kPieces) child(p.name).child("but").hide();
+    for (const Piece& p : kPieces) {
+      Clip& piece = child(p.name);
+      piece.child("but").hide();
+      piece.child("water").gotoAndStop(piece.currentFrame());  // the water runs through it
+      piece.child("water").show();
+    }
   }
 };
 TT_CLIP(Pipe, "tunnel_pipe", {},
@@ -135,8 +142,8 @@ public:
     cue(1, [this] { stop(); });
   }
 };
-TT_CLIP(PipePiece, "tunnel_piece_corner", {}, {"but"}, 1);
-TT_CLIP(PipePiece, "tunnel_piece_straight", {}, {"but"}, 1);
+TT_CLIP(PipePiece, "tunnel_piece_corner", {}, {"but", "water"}, 1);
+TT_CLIP(PipePiece, "tunnel_piece_straight", {}, {"but", "water"}, 1);
 
 // The click of a turned piece: silent on 1; it clicks on arriving at 2 or 3.
 class Click : public Clip {

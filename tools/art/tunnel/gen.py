@@ -50,8 +50,8 @@ def tunnel_bg():
     # the door's stone frame on the left
     s += path('M5,452 V300 Q5,240 65,240 Q125,240 125,300 V452 Z', '#cbb49b', 3)
     # the water main into the valve on the right, and up into the pipe on the wall
-    s += pipe_run('M850,350 H740') + pipe_run('M693,312 V50 H664')
-    s += valve_box(693, 350)
+    s += pipe_run('M850,350 H787') + pipe_run('M740,312 V50 H664')
+    s += valve_box(740, 350)
     # the pipe's mouth over the water
     s += pipe_run('M450,380 V392', 20) + path('M434,388 H466 L470,402 H430 Z', PIPE_D, 3)
     # the rod from the valve on the left up to the vent
@@ -203,10 +203,17 @@ svg(A, 'turtle_jaw', (-4, -4, 38, 18), path('M8,6 Q20,12 31,2', 'none', 2.5))
 def tile():
     return rect(-28, -28, 56, 56, '#ffe9a8', 2.5, 10) + circle(-19, -19, 2.5, '#e2b85a', 0) + circle(19, 19, 2.5, '#e2b85a', 0)
 svg(A, 'tile', (-30, -30, 60, 60), tile())
-svg(A, 'pipe_corner', (-31, -31, 62, 62), tube('M-30,0 Q0,0 0,-30', 18, PIPE, 3, 'butt')
-    + '<path d="M-30,-5 Q-5,-5 -5,-30" fill="none" stroke="#a9d6f7" stroke-width="4"/>')
-svg(A, 'pipe_straight', (-31, -31, 62, 62), tube('M0,-30 V30', 18, PIPE, 3, 'butt')
-    + '<path d="M-4,-30 V30" fill="none" stroke="#a9d6f7" stroke-width="4"/>')
+# dry pieces are grey metal; once the pipe is whole the water shows inside them, blue with bubbles
+svg(A, 'pipe_corner', (-31, -31, 62, 62), tube('M-30,0 Q0,0 0,-30', 18, METAL, 3, 'butt')
+    + '<path d="M-30,-5 Q-5,-5 -5,-30" fill="none" stroke="#d3dce6" stroke-width="4"/>')
+svg(A, 'pipe_straight', (-31, -31, 62, 62), tube('M0,-30 V30', 18, METAL, 3, 'butt')
+    + '<path d="M-4,-30 V30" fill="none" stroke="#d3dce6" stroke-width="4"/>')
+svg(A, 'pipe_corner_water', (-30, -30, 60, 60), tube('M-30,0 Q0,0 0,-30', 12, PIPE, 0, 'butt')
+    + '<path d="M-30,-3 Q-3,-3 -3,-30" fill="none" stroke="#a9d6f7" stroke-width="3"/>'
+    + circle(-18, 1, 2.5, WHITE, 0) + circle(-3, -10, 2, WHITE, 0) + circle(1, -22, 2.5, WHITE, 0))
+svg(A, 'pipe_straight_water', (-30, -30, 60, 60), tube('M0,-30 V30', 12, PIPE, 0, 'butt')
+    + '<path d="M-3,-30 V30" fill="none" stroke="#a9d6f7" stroke-width="3"/>'
+    + circle(1, -18, 2.5, WHITE, 0) + circle(-1, 2, 2, WHITE, 0) + circle(1, 20, 2.5, WHITE, 0))
 
 # ---------------------------------------------------------------- the closing: outside, the giraffe
 def outside_bg():
