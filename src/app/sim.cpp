@@ -301,9 +301,12 @@ bool Sim::eval(const std::string& expr, std::string& actual, bool& ok) {
   return false;
 }
 
-bool Sim::shot(const std::string& file) {
+bool Sim::shot(const std::string& file) { return shot(file, nullptr); }
+
+bool Sim::shot(const std::string& file, const std::function<void(SDL_Surface*)>& over) {
   if (!renderer_) return false;
   renderer_->draw(*engine_);
+  if (over) over(surface_);
   return IMG_SavePNG(surface_, file.c_str()) == 0;
 }
 
@@ -445,6 +448,10 @@ int Sim::run(std::istream& in, const std::string& name, std::ostream& out, std::
   while (std::getline(in, line)) {
     ++no;
     std::string why;
+    if (beforeTap) {
+      std::string l = trim(uncomment(line));
+      if (l.rfind("tap ", 0) == 0) beforeTap(fs::path(name).stem().string() + ":" + std::to_string(no));
+    }
     if (!command(line, why, out)) {
       err << name << ":" << no << ": " << trim(line) << "\n  " << why << "\n";
       return 1;

@@ -1,5 +1,6 @@
 #pragma once
 // The simulator: the same game, headless, driven by a script on virtual time.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -45,6 +46,10 @@ public:
   bool tap(const std::string& path, std::string& why);
   void frames(int n);
   bool shot(const std::string& file);
+  // The frame drawn, then `over` drawn on the picture before it is written.
+  bool shot(const std::string& file, const std::function<void(SDL_Surface*)>& over);
+  // Called before every `tap` line of a script runs, with "script:line".
+  std::function<void(const std::string& where)> beforeTap;
   void dump(std::ostream& out);
 
   Engine& engine() { return *engine_; }

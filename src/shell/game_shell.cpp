@@ -65,12 +65,38 @@ std::string upper(const std::string& s, const std::string& lang) {
   return r;
 }
 
-// Progress as read from the store: a whole number 1..9; anything else (absent, 0, damaged) is 1.
-int readProgress(const nlohmann::json& v) {
-  if (!v.is_number()) return 1;
-  double d = v.get<double>();
-  if (!(d >= 1)) return 1;
-  return d >= 9 ? 9 : int(d);
+// The progress one copy of the save holds: 1..9, or 0 when it holds none the game could have written.
+// A text holding a whole number 1..9 ("5") counts as that number: the progress is plain to read in it.
+int progressIn(const nlohmann::json& save) {
+  auto it = save.find("levelCompleted");
+  if (it == save.end()) return 0;
+  if (it->is_number_unsigned()) return it->get<uint64_t>() <= 9 ? int(it->get<uint64_t>()) : 0;
+  if (it->is_number_integer()) return it->get<int64_t>() >= 1 && it->get<int64_t>() <= 9 ? int(it->get<int64_t>()) : 0;
+  if (it->is_string() && it->get_ref<const std::string&>().size() == 1) {
+    char c = it->get_ref<const std::string&>()[0];
+    if (c >= '1' && c <= '9') return c - '0';
+  }
+  return 0;
+}
+
+// Progress as the game reads it: absent, 0 or anything it never writes is 1.
+int readProgress(const nlohmann::json& save) { return std::max(1, progressIn(save)); }
+
+// How the save's copies read: as the game writes it means `levelCompleted` absent or a whole number 0..9
+// (anything else is kept aside at the next save); of all copies on disk the highest progress wins.
+StoreRules saveRules() {
+  StoreRules r;
+  r.valid = [](const nlohmann::json& save) {
+    auto it = save.find("levelCompleted");
+    return it == save.end() || (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= 9);
+  };
+  r.merge = [](nlohmann::json& into, const nlohmann::json& copy) {
+    int best = std::max(progressIn(into), progressIn(copy));
+    for (auto& [key, value] : copy.items())
+      if (!into.contains(key)) into[key] = value;
+    if (best > 0) into["levelCompleted"] = best;
+  };
+  return r;
 }
 
 }  // namespace
@@ -83,6 +109,8 @@ void GameShell::startUp() {
   Engine& e = engine();
   e.sceneOf = [this]() -> Clip& { return g_mc ? *g_mc : Clip::absent(); };
   e.queries["progress"] = [this] { return Value(levelCompleted()); };
+  // the running scene's lock (the garden keeps its own): a guarded tap is dropped while it is held
+  e.queries["locked"] = [this] { return Value(g_mc && lockHeld(lockOwner(*g_mc))); };
   e.queries["stored"] = [this] {  // the file on disk, read afresh: 0 when there is none
     auto path = std::filesystem::path(engine().storeDir) / (std::string(kStoreName) + ".json");
     std::error_code ec;
@@ -91,7 +119,7 @@ void GameShell::startUp() {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path.string());
     auto j = nlohmann::json::parse(in, nullptr, false);
-    return Value(j.is_object() && j.contains("levelCompleted") ? readProgress(j["levelCompleted"]) : 0);
+    return Value(j.is_object() && j.contains("levelCompleted") ? readProgress(j) : 0);
   };
 
   // 1-4: the advertising service, with this platform's credentials
@@ -118,10 +146,9 @@ void GameShell::startUp() {
   myCallback2 = [this] { engine().app->exit(); };
   // 9: the stage is stretched to the screen by the runtime itself (exact fit)
   // 10: progress; the default stays in memory until a level is finished
-  gameSo = Store::open(e.storeDir, kStoreName);
+  gameSo = Store::open(e.storeDir, kStoreName, saveRules());
   if (gameSo && !gameSo->lastError().empty()) log("Save: " + gameSo->lastError());
-  if (gameSo && !(gameSo->get("levelCompleted") == readProgress(gameSo->get("levelCompleted"))))
-    gameSo->set("levelCompleted", readProgress(gameSo->get("levelCompleted")));
+  if (gameSo && progressIn(gameSo->data()) == 0) gameSo->set("levelCompleted", 1);
   // 11-12
   child("skip").onPress(this, &GameShell::skipHandler);
   child("skip").hide();  // shown only while the story runs
@@ -152,7 +179,7 @@ void GameShell::keepArt(const std::string& scene) {
 }
 
 bool GameShell::storeProgress(const std::string& dir, int n, std::string* error) {
-  auto so = Store::open(dir, kStoreName);
+  auto so = Store::open(dir, kStoreName, saveRules());
   if (!so) return false;
   so->set("levelCompleted", n);
   if (so->flush()) return true;
@@ -160,7 +187,7 @@ bool GameShell::storeProgress(const std::string& dir, int n, std::string* error)
   return false;
 }
 
-int GameShell::levelCompleted() const { return gameSo ? readProgress(gameSo->get("levelCompleted")) : 1; }
+int GameShell::levelCompleted() const { return gameSo ? readProgress(gameSo->data()) : 1; }
 
 Clip& GameShell::button(int k) const { return path("menu.btns.p" + std::to_string(k)); }
 
@@ -273,6 +300,8 @@ void GameShell::finishLevel() {
     }
   // a failed write keeps the progress in memory for this run, says why, and is tried again at the next finish
   if (gameSo && !gameSo->flush()) log("Save: " + gameSo->lastError());
+  // a save that could not be read at the start may have been read by this flush: its levels open now
+  for (int k = 2; k <= levelCompleted(); ++k) setButtonOpen(k, true);
   handler2(true);
 }
 
