@@ -526,7 +526,7 @@ B['kvisa'] = {'doc': 'The washing machine.', 'frames': 1,
                          [clip('bridge_bubbles', 1, 1, None, at(1, 690, 200))]]}
 
 # ---------------------------------------------------------------- the locks board
-btn('bridge_btn_piece', rect=[-36, -44, 72, 88])
+btn('bridge_btn_piece', rect=[-36, -48, 72, 62])   # ends above the outer ring, which takes its own taps
 B['bridge_ring1'] = {'frames': 1, 'layers': [[art('ring1')]]}
 B['bridge_ring2'] = {'frames': 1, 'layers': [[art('ring2')]]}
 B['bridge_ring3'] = {'frames': 1, 'layers': [[art('ring3')]]}

@@ -264,13 +264,15 @@ def locks():
         b += poly([(0, -rr - 10), (3, -rr - 3), (10, -rr - 3), (4, -rr + 2), (6, -rr + 9), (0, -rr + 5), (-6, -rr + 9), (-4, -rr + 2), (-10, -rr - 3), (-3, -rr - 3)], mark, 2)
         return b
     put('ring1', (-106, -106, 212, 212), annulus(72, 102, BLUE, YELLOW))
-    put('ring2', (-72, -72, 144, 144), annulus(40, 68, GREEN, YELLOW))
-    put('ring3', (-40, -40, 80, 80), annulus(0, 36, ORANGE, YELLOW))
+    put('ring2', (-72, -72, 144, 144), annulus(42, 66, GREEN, YELLOW))
+    put('ring3', (-40, -40, 80, 80), annulus(0, 34, ORANGE, YELLOW))
     put('lock_marker', (-14, -12, 28, 20), poly([(-10, -8), (10, -8), (0, 6)], RED, 3))
     put('lock_glass', (-110, -110, 220, 120), path('M -80 -60 Q -60 -90 -20 -98', 'none', 6).replace(O, WHITE).replace('stroke-width="6"', 'stroke-width="6" stroke-opacity="0.7"'))
     put('pin', (-34, -56, 68, 66), rect(-10, -46, 20, 50, '#ffd447', 3, 6) + circle(0, -34, 16, '#ffd447', 3) + circle(0, -34, 6, '#c98a4b', 2) + rect(-4, -8, 8, 10, '#e2a63a', 0))
-    put('shackle_closed', (-24, 96, 48, 36), circle(0, 112, 12, '#ff4d4d', 3))
-    put('shackle_open', (-34, 86, 68, 52), circle(0, 112, 13, '#5fe37a', 3) + poly([(0, 90), (5, 104), (20, 104), (8, 113), (12, 128), (0, 119), (-12, 128), (-8, 113), (-20, 104), (-5, 104)], YELLOW, 2))
+    # the lock's light sits below the outer ring, which takes its own taps right down to its edge
+    put('shackle_closed', (-24, 100, 48, 36), circle(0, 120, 11, '#ff4d4d', 3))
+    star = [(0, 90), (5, 104), (20, 104), (8, 113), (12, 128), (0, 119), (-12, 128), (-8, 113), (-20, 104), (-5, 104)]
+    put('shackle_open', (-34, 86, 68, 52), circle(0, 120, 12, '#5fe37a', 3) + poly([(0.65 * x, 120 + 0.65 * (y - 112)) for x, y in star], YELLOW, 2))
     # solid covers, drawn small and stretched ten times by their clips
     put('dim', (0, 0, 84, 53), rect(0, 0, 84, 53, '#1e1420', 0))
     put('black', (0, 0, 84, 53), rect(0, 0, 84, 53, '#1e1420', 0))
