@@ -55,6 +55,14 @@ TREETOP = (176, 172)        # where the fly takes food, and the worm's climb end
 
 
 # ---------------------------------------------------------------- the babies, from the common rig
+# The baby's body pieces and the key it holds are drawn through small clips that let taps through, so a baby
+# standing by the mushrooms or on the key's spot never hides them.
+def piece(pic, a, b, keys):
+    name = 'monster_piece_' + pic.split('/')[-1]
+    SYM[name] = {'doc': 'A piece of the baby that lets taps through.', 'frames': 1, 'layers': [[art(pic)]]}
+    return clip(name, a, b, None, keys)
+
+
 def rig_layers(T, first, last, spans, hold=None, extra_under=None):
     """Rig pieces for the frames in `spans` ([(a, b)]), posed by track T; optional held item (art, fn)."""
     P = poses(T, first, last)
@@ -68,11 +76,11 @@ def rig_layers(T, first, last, spans, hold=None, extra_under=None):
         if sym == 'baby_head' or sym == 'baby_hand':
             layers.append([clip(sym, a, b, child, span_keys(a, b, name)) for a, b in spans])
         else:
-            layers.append([art('common/' + sym, a, b, span_keys(a, b, name)) for a, b in spans])
+            layers.append([piece('common/' + sym, a, b, span_keys(a, b, name)) for a, b in spans])
     if hold:
         pic, fn = hold
-        layers.append([art(pic, a, b, finish([key(f, *fn(P, PC, f)) for f in range(a, b + 1)])) for a, b in spans])
-    layers.append([art('common/baby_arm', a, b, span_keys(a, b, 'armR')) for a, b in spans])
+        layers.append([piece(pic, a, b, finish([key(f, *fn(P, PC, f)) for f in range(a, b + 1)])) for a, b in spans])
+    layers.append([piece('common/baby_arm', a, b, span_keys(a, b, 'armR')) for a, b in spans])
     layers.append([clip('baby_hand', a, b, 'hand',
                         finish([key(f, *PC[f]['handR'], PC[f]['m'] * P[f].s, P[f].s, 0) for f in range(a, b + 1)]))
                    for a, b in spans])
@@ -148,10 +156,10 @@ def breath_symbol(name, with_key):
         ks = finish([key(f, *pieces(pose(f))[nm]) for f in range(1, N + 1)])
         if nm in ('legL', 'legR'):
             ks = [key(1, *pieces(pose(1))[nm])]
-        layers.append([clip(sym, 1, N, child, ks)] if child else [art('common/' + sym, 1, N, ks)])
+        layers.append([clip(sym, 1, N, child, ks)] if child else [piece('common/' + sym, 1, N, ks)])
     if with_key:
         hx, hy = pieces(pose(1))['handR']
-        layers.append([art('key_held', 1, N, finish([key(f, pieces(pose(f))['handR'][0], pieces(pose(f))['handR'][1] - 6)
+        layers.append([piece('key_held', 1, N, finish([key(f, pieces(pose(f))['handR'][0], pieces(pose(f))['handR'][1] - 6)
                                                       for f in range(1, N + 1)]))])
         layers.append([clip('baby_hand', 1, N, None, finish([key(f, *pieces(pose(f))['handR']) for f in range(1, N + 1)]))])
     SYM[name] = {'doc': 'The baby standing and breathing' + (', holding the key up.' if with_key else '.'),
