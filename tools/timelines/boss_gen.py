@@ -666,7 +666,7 @@ sym('boss_water', 1, [[clip('boss_tubepart', 1, 1, 'w1', at(1, 285, 214))],
     doc='The water over the machine: w2 the mixed colour in the tank, w1/w3 the feed tubes, and glints.')
 sym('boss_stone', 5, [[art('stone_red', 2), art('stone_yellow', 3), art('stone_blue', 4), art('stone_white', 5)]],
     doc='The stone in a slot: 1 empty, 2 red, 3 yellow, 4 blue, 5 white.')
-button('boss_slotbtn', -31, -32, 31, 30)
+button('boss_slotbtn', -31, -32, 31, 28)   # its foot clear of the stove's top
 sym('boss_slot', 20, [[art('slot', 1, 20)],
                       [art('slot_glow', 2, 19, [key(2, a=0), key(8, a=1), key(12, a=1), key(19, a=0)])],
                       [clip('boss_stone', 1, 20, 'stone', [key(1, 0, 4), key(2, 0, 4), key(8, 0, -4), key(12, 0, -4), key(19, 0, 4)])],

@@ -207,8 +207,9 @@ for a, b_ in [(1, 4), (1, 3), (1, 2), (2, 4), (2, 3), (3, 4)]:
         s += L(f'M{x0},{y + 4} Q{(x0 + x1) / 2},{y - h} {x1},{y + 4}', 4, c)
     out('arc_%d%d' % (a, b_), (x0 - 6, 240 - h, x1 - x0 + 12, 50 + h), s)
 out('slot', (-33, -33, 66, 66), C(0, 0, 29, '#3f6f8c', 3) + C(0, 0, 21, '#25465a', 2) + E(-10, -14, 7, 4, WHITE, 0, -30, ' opacity="0.4"'))
-out('slot_glow', (-36, -36, 72, 72), C(0, 0, 32, 'none', 0) + f'<circle cx="0" cy="0" r="31" fill="none" stroke="#fff06a" stroke-width="6"/>' +
-    C(0, 0, 26, '#fff6a8', 0, ' opacity="0.45"'))
+# the glow stays inside its slot's own button, clear of the next slot's
+out('slot_glow', (-36, -36, 72, 72), f'<circle cx="0" cy="0" r="28" fill="none" stroke="#fff06a" stroke-width="5"/>' +
+    C(0, 0, 25, '#fff6a8', 0, ' opacity="0.45"'))
 
 
 def stone(c, dk):
