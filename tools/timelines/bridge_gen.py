@@ -318,7 +318,7 @@ zl.append([art('arm_pole', 1, ZN, finish([key(f, claw(f)[0], POLE_TOP, 1, max(0.
 zl.append([clip('bridge_cover', 1, ZN, 'cover', finish([key(f, claw(f)[0], POLE_TOP) for f in range(1, ZN + 1)]))])
 zl.append([clip('bridge_pickuptowel', 1, ZN, 'smar', at(1, TUB[0], TUB[1] - 40))])
 def fig_pos(f):
-    if f < 233 or f > 309: return (TUB[0], TUB[1] - 30)
+    if f < 233 or f > 309: return (TUB[0], TUB[1] - 66)   # sitting in the tub, its feet inside it
     c = claw(f); return (c[0], c[1] + 150)
 zl.append([clip('bridge_wrapped', 1, ZN, 'baby', finish([key(f, *fig_pos(f), 1, 1, 0, 0 if f > 309 else 1) for f in range(1, ZN + 1)]))])
 zl.append([clip('bridge_beged', 48, 180, 'beged', finish([key(f, claw(f)[0], claw(f)[1] + 20, 1, 1, 0, 0 if 134 <= f <= 164 else 1) for f in range(48, 181)]))])
@@ -391,8 +391,8 @@ B['kolav'] = {'doc': 'The hanger: rests 2..61; one step 62..94 carries a shirt o
 WN = 64
 def wr(f):
     """(dy, r, head r) of the wrapped baby"""
-    if f == 1: return (40, 0, 0)
-    if f <= 7: return (40 - 40 * (f - 1) / 6, 0, 0)
+    if f == 1: return (14, 0, 0)
+    if f <= 7: return (14 - 14 * (f - 1) / 6, 0, 0)
     if f <= 25: return (0, 0, 8 * math.sin(2 * math.pi * (f - 7) / 9))
     if f <= 43: return (0, 6 * math.sin(2 * math.pi * (f - 25) / 9), 0)
     return (0, 10 * math.sin(2 * math.pi * (f - 43) / 20), 5 * math.sin(2 * math.pi * (f - 43) / 10))
