@@ -296,9 +296,9 @@ def chain(c, dk, hook=False, pink=False):
     return s
 
 
-out('chain_red', (-12, -432, 24, 450), chain(RED, '#c94444'))
+out('chain_red', (-12, -436, 24, 456), chain(RED, '#c94444'))
 out('chain_orange', (-22, -432, 34, 454), chain(ORANGE, '#e07f24', hook=True))
-out('rope_pink', (-32, -426, 64, 486), chain(PINK, '#e86c93', pink=True))
+out('rope_pink', (-32, -436, 64, 500), chain(PINK, '#e86c93', pink=True))
 
 
 def cheese():
