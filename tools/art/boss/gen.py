@@ -207,8 +207,9 @@ for a, b_ in [(1, 4), (1, 3), (1, 2), (2, 4), (2, 3), (3, 4)]:
         s += L(f'M{x0},{y + 4} Q{(x0 + x1) / 2},{y - h} {x1},{y + 4}', 4, c)
     out('arc_%d%d' % (a, b_), (x0 - 6, 240 - h, x1 - x0 + 12, 50 + h), s)
 out('slot', (-33, -33, 66, 66), C(0, 0, 29, '#3f6f8c', 3) + C(0, 0, 21, '#25465a', 2) + E(-10, -14, 7, 4, WHITE, 0, -30, ' opacity="0.4"'))
-out('slot_glow', (-36, -36, 72, 72), C(0, 0, 32, 'none', 0) + f'<circle cx="0" cy="0" r="31" fill="none" stroke="#fff06a" stroke-width="6"/>' +
-    C(0, 0, 26, '#fff6a8', 0, ' opacity="0.45"'))
+# the glow stays inside its slot's own button, clear of the next slot's
+out('slot_glow', (-36, -36, 72, 72), f'<circle cx="0" cy="0" r="28" fill="none" stroke="#fff06a" stroke-width="5"/>' +
+    C(0, 0, 25, '#fff6a8', 0, ' opacity="0.45"'))
 
 
 def stone(c, dk):
@@ -219,7 +220,8 @@ def stone(c, dk):
 
 
 for n, name in [(1, 'red'), (2, 'yellow'), (3, 'blue'), (4, 'white')]:
-    out('stone_' + name, (-26, -24, 52, 44), stone(COL[n], DARK[n]))
+    # the white rock is a touch lilac with a deeper shade, to stand out from the white hen and the cream wall
+    out('stone_' + name, (-26, -24, 52, 44), stone('#f1eefc', '#bdb6dc') if n == 4 else stone(COL[n], DARK[n]))
 out('rock_shadow', (-24, -6, 48, 12), E(0, 0, 20, 4, '#000000', 0, 0, ' opacity="0.18"'))
 out('push_base', (-38, -38, 76, 76), C(0, 0, 35, '#8d96ad', 3) + C(0, 0, 29, '#6b7390', 0))
 for n in range(1, 12):
@@ -275,8 +277,13 @@ out('cuckoo_sad', (-32, -48, 66, 50), cuckoo(True))
 def chain(c, dk, hook=False, pink=False):
     s = ''
     if pink:
-        s += tube('M0,-420 V-14', 8, c) + L('M-3,-400 V-20', 1.5, dk)
-        s += P('M0,-16 L-10,14 H10 Z', c, 3) + L('M-6,2 H6 M-8,8 H8', 1.5)
+        # a thick twisted rope ending in a big ring to pull, as big as its tap area
+        s += tube('M0,-420 V6', 14, c)
+        s += ''.join(L(f'M-6,{y} L6,{y - 8}', 2, dk) for y in range(-404, 0, 14))
+        s += C(0, 6, 8, dk, 3)
+        s += f'<circle cx="0" cy="32" r="20" fill="none" stroke="{O}" stroke-width="16"/>'
+        s += f'<circle cx="0" cy="32" r="20" fill="none" stroke="{c}" stroke-width="10"/>'
+        s += L('M-14,24 Q-19,32 -14,40', 2.5, WHITE)
         return s
     for i, y in enumerate(range(-420, -8, 16)):
         if i % 2: s += E(0, y, 3, 9, 'none', 5, 0) if False else R(-2.5, y - 9, 5, 18, c, 2.5, 2.5)
@@ -285,13 +292,13 @@ def chain(c, dk, hook=False, pink=False):
     if hook:
         s += tube('M0,-10 V6 Q0,18 -10,16 Q-16,14 -16,6', 5, dk)
     else:
-        s += tube('M0,-12 V4', 4, dk)
+        s += tube('M0,-12 V12', 4, dk)
     return s
 
 
-out('chain_red', (-12, -432, 24, 442), chain(RED, '#c94444'))
+out('chain_red', (-12, -436, 24, 456), chain(RED, '#c94444'))
 out('chain_orange', (-22, -432, 34, 454), chain(ORANGE, '#e07f24', hook=True))
-out('rope_pink', (-14, -426, 28, 444), chain(PINK, '#e86c93', pink=True))
+out('rope_pink', (-32, -436, 64, 500), chain(PINK, '#e86c93', pink=True))
 
 
 def cheese():
@@ -477,7 +484,11 @@ out('cat_head', (-22, -26, 44, 40), C(0, 0, 15, ORANGE, 3) + P('M-12,-8 L-12,-22
     L('M-8,0 Q-5,3 -2,0 M2,0 Q5,3 8,0', 2) + C(0, 5, 2, PINK, 0))
 out('hatch_open', (-34, -4, 68, 40), R(-30, 0, 60, 32, '#bfe8ff', 3, 4) + C(10, 16, 9, YELLOW, 2))
 # drawn at half size and twice as large on the stage: a soft beam needs no detail
-out('sunbeam', (-85, 0, 170, 265), P('M-15,7 L15,7 L80,260 L-80,260 Z', '#fff3a0', 0, ' opacity="0.55"'))
+# bright at the hatch, fading out above the friend's head, so the friend under it keeps its colours
+def beam(y0, y1, op):
+    w0, w1 = 15 + 65 * (y0 - 7) / 253, 15 + 65 * (y1 - 7) / 253
+    return P(f'M{-w0:.1f},{y0} L{w0:.1f},{y0} L{w1:.1f},{y1} L{-w1:.1f},{y1} Z', '#fff3a0', 0, f' opacity="{op}"')
+out('sunbeam', (-85, 0, 170, 265), beam(7, 70, 0.6) + beam(70, 110, 0.4) + beam(110, 135, 0.2) + beam(135, 260, 0.12))
 for i, c in enumerate([RED, BLUE, YELLOW]):
     out('balloon%d' % (i + 1), (-26, -100, 52, 104), L('M0,0 Q-8,-20 0,-40', 2) + P('M0,-42 Q-24,-58 -22,-78 Q-18,-96 0,-96 Q18,-96 22,-78 Q24,-58 0,-42 Z', c, 3) +
         E(-8, -78, 5, 8, WHITE, 0, -20, ' opacity="0.6"'))

@@ -134,8 +134,11 @@ def pot_art():
 def items():
     svg(A, 'band', (-26, -18, 52, 34), Pth('M -4 0 Q -24 -16 -22 2 Q -22 14 -4 4 Z', RED) + Pth('M 4 0 Q 24 -16 22 2 Q 22 14 4 4 Z', RED) +
         Pth('M -3 3 L -12 14 L -6 14 M 3 3 L 12 14', RED, 2.5) + C(0, 1, 6, '#ff8a8a'))
-    svg(A, 'feather', (-34, -14, 68, 26), Pth('M -31 3 Q -8 -13 29 -3 Q 5 10 -31 3 Z', BLUE) + Pth('M -31 3 Q -10 -4 29 -3 Q 8 4 -31 3 Z', '#8fd0ff', 0) +
-        L('M -31 3 Q 0 -1 29 -3', 2) + L('M -8 -5 L -3 1 M 5 -6 L 10 0 M -18 -1 L -13 2', 1.5, '#2f7fc0'))
+    # a big bright feather of the parrot's red, with a yellow tip: easy to spot on the sand
+    fv = Pth('M -40 8 Q -26 -22 10 -20 Q 34 -18 42 -6 Q 20 16 -40 8 Z', RED) + Pth('M 24 -18 Q 36 -15 42 -6 Q 34 2 26 4 Q 32 -6 24 -18 Z', YELLOW, 2)
+    fv += Pth('M -36 6 Q -18 -4 26 -8 Q 10 6 -36 6 Z', '#ff8a8a', 0)
+    fv += L('M -42 10 Q 0 -2 38 -8', 2.5) + L('M -14 -12 L -8 -2 M 2 -15 L 8 -5 M 14 -15 L 18 -6 M -24 -6 L -18 2', 1.5, '#b83a3a')
+    svg(A, 'feather', (-46, -26, 92, 42), fv)
     svg(A, 'coconut', (-21, -21, 42, 42), C(0, 0, 18, COCO_C) + E(-5, -6, 6, 4, '#a87240', 0) +
         C(-4, 6, 2.5, COCO_D, 0) + C(4, 6, 2.5, COCO_D, 0) + C(0, 11, 2.5, COCO_D, 0))
     b = Pth('M -36 -14 L 36 -14 L 28 18 L -28 18 Z', '#e2b36a') + L('M -33 -4 L 33 -4 M -30 7 L 30 7', 2, '#b8873e')
