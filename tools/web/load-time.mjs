@@ -1,6 +1,8 @@
 // How long the browser build takes to come up: the page opened afresh (no cache, no saved game) in the same
 // headless chromium as make web-test, the cover touched as soon as it asks, N times; prints the bytes
 // fetched and the median time from page load to the game's first frame and to the menu's first frame.
+// "Fetched" is every body the server sent for the visit, the offline copy's own fetches included (a build
+// with one is waited for until its copy is complete, "offline" below).
 //   node tools/web/load-time.mjs [--runs 5] [--mbps 20 [--latency 40]] [--gzip] [--site DIR]
 // --mbps throttles the page's network (a phone's line); --gzip serves every file compressed, as many hosts do;
 // --site serves another copy of the site (an older build, to compare).
@@ -46,8 +48,7 @@ try {
       await cdp.send('Network.emulateNetworkConditions', { offline: false, latency,
         downloadThroughput: (mbps * 1e6) / 8, uploadThroughput: (mbps * 1e6) / 8 });
     }
-    const fetched = [];
-    page.on('requestfinished', (q) => fetched.push(q.sizes().then((s) => s.responseBodySize)));
+    const sentBefore = server.sent;
     const game = (f) => page.evaluate((f) => !!(window.Module && Module._tt_web_state) && window.tinytrek[f](), f);
     const t0 = Date.now();
     await page.goto(url);
@@ -60,9 +61,18 @@ try {
     await page.waitForFunction(() => !tinytrek.clip('dark2').exists && tinytrek.clip('menu.btns.p1.pol').visible,
       null, { timeout: 120000, polling: 20 });
     const menu = Date.now() - t0;
-    const bytes = (await Promise.all(fetched)).reduce((a, n) => a + n, 0);
-    rows.push({ first, menu, bytes });
-    console.log(`run ${r + 1}: ${(bytes / 1e6).toFixed(2)} MB fetched, first frame ${first} ms, menu ${menu} ms`);
+    let offline = NaN;
+    if (await page.evaluate(() => !!document.querySelector('link[rel=manifest]') && 'serviceWorker' in navigator)) {
+      await page.waitForFunction(async () => {
+        const reg = await navigator.serviceWorker.getRegistration();
+        return !!reg && !!reg.active && reg.active.state === 'activated' && !reg.installing;
+      }, null, { timeout: 120000, polling: 50 });
+      offline = Date.now() - t0;
+    }
+    const bytes = server.sent - sentBefore;
+    rows.push({ first, menu, bytes, offline });
+    console.log(`run ${r + 1}: ${(bytes / 1e6).toFixed(2)} MB fetched, first frame ${first} ms, menu ${menu} ms` +
+      (offline ? `, offline ${offline} ms` : ''));
     await context.close();
   }
 } finally {
@@ -71,4 +81,5 @@ try {
 }
 const line = mbps ? `${mbps} Mbit/s, ${latency} ms` : 'no throttle';
 console.log(`median of ${runs} (${line}${gzip ? ', gzip' : ''}): ${(median(rows.map((x) => x.bytes)) / 1e6).toFixed(2)} MB, ` +
-  `first frame ${median(rows.map((x) => x.first))} ms, menu ${median(rows.map((x) => x.menu))} ms`);
+  `first frame ${median(rows.map((x) => x.first))} ms, menu ${median(rows.map((x) => x.menu))} ms` +
+  (rows[0].offline ? `, offline ${median(rows.map((x) => x.offline))} ms` : ''));
