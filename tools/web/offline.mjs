@@ -27,6 +27,6 @@ for (const n of names.filter((n) => n !== 'sw.js')) {
 }
 const build = sha(Object.entries(files).map(([n, h]) => `${n} ${h[0]}\n`).join('')).slice(0, 16);
 const worker = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
-  .replace("'@BUILD@'", JSON.stringify(build)).replace("'@FILES@'", JSON.stringify(files, null, 1));
+  .replace("'@BUILD@'", JSON.stringify(build)).replace("'@FILES@'", '{\n' + Object.entries(files).map(([n, h]) => `  ${JSON.stringify(n)}: ${JSON.stringify(h)}`).join(',\n') + '\n}');
 fs.writeFileSync(path.join(site, 'sw.js'), worker);
 console.log(`  offline: build ${build}, ${Object.keys(files).length} files`);

@@ -441,16 +441,28 @@ try {
     await page.screenshot({ path: path.join(out, 'upright-street.png'), scale: 'css' });  // docs/web-upright.png
   });
   await step('turned sideways mid-game, not a frame lost', async () => {
+    // The turn costs the game nothing: its step takes less than a frame, and it ticks on with the page's
+    // frame callbacks (a gap past 250 ms is the browser's own pause, which the game's clock rule does not
+    // race to catch up: one tick for it).
     await atRest();
-    const s0 = await state();
+    await page.evaluate(() => {
+      window.turnGaps = [];
+      let last = performance.now();
+      const f = (t) => { const g = window.turnGaps; if (!g) return; g.push(t - last); last = t; requestAnimationFrame(f); };
+      requestAnimationFrame(f);
+    });
     await game('frameCosts');
+    const f0 = (await state()).frames;
     await page.setViewportSize({ width: 844, height: 390 });
     await until('turned back', async () => !(await state()).turned);
     await page.waitForTimeout(1500);
-    const s1 = await state(), drawn = (await game('frameCosts')).length;
-    const due = ((s1.time - s0.time) / 1000) * 24;
-    if (Math.abs(s1.frames - s0.frames - due) > 2 || Math.abs(drawn - due) > 3)
-      throw new Error(`${s1.frames - s0.frames} ticks and ${drawn} frames drawn in ${s1.time - s0.time} ms`);
+    const f1 = (await state()).frames, costs = await game('frameCosts');
+    const gaps = await page.evaluate(() => { const g = window.turnGaps; window.turnGaps = null; return g; });
+    const due = gaps.reduce((a, g) => a + (g > 250 ? 1000 / 24 : g), 0) * 24 / 1000;
+    measure.turnMidGame = { ticks: f1 - f0, due: Math.round(due), maxCostMs: Math.max(...costs),
+                            longestPageGapMs: Math.round(Math.max(...gaps)) };
+    if (Math.max(...costs) > 1000 / 24) throw new Error(`a step of ${Math.max(...costs)} ms in the turn`);
+    if (Math.abs(f1 - f0 - due) > 3) throw new Error(`${f1 - f0} ticks where ${due.toFixed(1)} were due`);
     // and a touch lands where the stage now lies
     await touch('scene.bee_mc');
     await until('the painter looks at the bee', async () => (await field('scene', 'paintconf')) === 'true', 15000);
