@@ -408,9 +408,17 @@ try {
   });
   await step('upright at 3x: the stage turned, its shape kept, the street played through the turn', async () => {
     page = await openPage(browser, { width: 390, height: 844 }, 3);
+    await page.addInitScript(() => {  // what the first touch asks the browser for
+      window.asked = [];
+      const full = Element.prototype.requestFullscreen, lock = ScreenOrientation.prototype.lock;
+      Element.prototype.requestFullscreen = function (...a) { asked.push('fullscreen'); return full.apply(this, a); };
+      ScreenOrientation.prototype.lock = function (o) { asked.push(o); return lock.call(this, o); };
+    });
     await page.goto(url);
     await start();
+    await until('the full screen and a sideways lock asked for', () => page.evaluate(() => asked.join() === 'fullscreen,landscape' || asked));
     await until('the menu', menuUp, 30000);
+    // the headless screen stays upright whatever the lock answers: the game turns the stage
     if (!(await state()).turned) throw new Error('the stage is not turned');
     await touch('menu.btns.p1.pol');
     await until('Street selected', () => selected('menu.btns.p1'));
