@@ -450,8 +450,7 @@ try {
   });
   await step('turned sideways mid-game, not a frame lost', async () => {
     // The turn costs the game nothing: its step takes less than a frame, and it ticks on with the page's
-    // frame callbacks (a gap past 250 ms is the browser's own pause, which the game's clock rule does not
-    // race to catch up: one tick for it).
+    // frame callbacks (a pause of the browser's own past 250 ms the game's clock does not race to catch up).
     await atRest();
     await page.evaluate(() => {
       window.turnGaps = [];
@@ -466,7 +465,15 @@ try {
     await page.waitForTimeout(1500);
     const f1 = (await state()).frames, costs = await game('frameCosts');
     const gaps = await page.evaluate(() => { const g = window.turnGaps; window.turnGaps = null; return g; });
-    const due = gaps.reduce((a, g) => a + (g > 250 ? 1000 / 24 : g), 0) * 24 / 1000;
+    // the game's loop on these callbacks: its time adds up, and past 250 ms it starts again from one frame
+    let acc = 0, due = 0;
+    for (const g of gaps) {
+      acc += g;
+      if (acc > 250) acc = 1000 / 24;
+      const n = Math.floor(acc / (1000 / 24));
+      due += n;
+      acc -= n * (1000 / 24);
+    }
     measure.turnMidGame = { ticks: f1 - f0, due: Math.round(due), maxCostMs: Math.max(...costs),
                             longestPageGapMs: Math.round(Math.max(...gaps)) };
     if (Math.max(...costs) > 1000 / 24) throw new Error(`a step of ${Math.max(...costs)} ms in the turn`);
@@ -509,6 +516,15 @@ try {
     await start();
     await until('the menu', menuUp, 30000);
     fetchedAsGzip(page, false);
+  });
+  await step('a browser without service workers plays online as before', async () => {
+    page = await openPage(browser, { width: 1260, height: 795 });
+    await page.addInitScript(() => { delete Navigator.prototype.serviceWorker; });
+    await page.goto(url);
+    await start();
+    await until('the menu', menuUp, 30000);
+    if (await page.evaluate(() => 'serviceWorker' in navigator)) throw new Error('the browser still has workers');
+    fetchedAsGzip(page);
   });
   await step('a host that sends the gzipped files as gzip-encoded', async () => {
     const marked = await serve(0, { marked: true });
