@@ -58,9 +58,18 @@ int main(int, char**) {
     return 1;
   }
   Renderer renderer(sr, lib);
-  int ow, oh;
-  SDL_GetRendererOutputSize(sr, &ow, &oh);
-  renderer.setOutputSize(ow, oh);
+  // the stage fills the window; on an upright screen it is turned where the page asks for it (a phone
+  // that would not stay sideways), so that it keeps its shape
+  auto fitOutput = [&] {
+    int ow, oh;
+    SDL_GetRendererOutputSize(sr, &ow, &oh);
+#ifdef __EMSCRIPTEN__
+    renderer.setOutputSize(ow, oh, oh > ow && webTurnsUpright());
+#else
+    renderer.setOutputSize(ow, oh);
+#endif
+  };
+  fitOutput();
   renderer.startPrewarm({"shell", "common"});  // while the loading screen shows; the shell adds each scene's area
 
   Engine engine(lib, uint32_t(SDL_GetTicks64() ^ SDL_GetPerformanceCounter()));
@@ -89,8 +98,7 @@ int main(int, char**) {
   auto toStage = [&](int wx, int wy, float& x, float& y) {
     int w, h;
     SDL_GetWindowSize(win, &w, &h);
-    x = wx * Engine::kStageW / std::max(1, w);
-    y = wy * Engine::kStageH / std::max(1, h);
+    renderer.fit().toStage(float(wx) / std::max(1, w), float(wy) / std::max(1, h), x, y);
   };
   // one pass: the events, the ticks that are due, and a frame drawn when one ticked
   auto step = [&] {
@@ -114,9 +122,14 @@ int main(int, char**) {
           toStage(ev.motion.x, ev.motion.y, x, y);
           engine.move(x, y);
           break;
-        case SDL_FINGERDOWN: engine.press(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
-        case SDL_FINGERUP: engine.release(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
-        case SDL_FINGERMOTION: engine.move(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+          renderer.fit().toStage(ev.tfinger.x, ev.tfinger.y, x, y);
+          if (ev.type == SDL_FINGERDOWN) engine.press(x, y);
+          else if (ev.type == SDL_FINGERUP) engine.release(x, y);
+          else engine.move(x, y);
+          break;
         case SDL_KEYDOWN:
           if (ev.key.repeat) break;
           if ((phone && ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK) ||
@@ -127,9 +140,8 @@ int main(int, char**) {
         case SDL_APP_DIDENTERFOREGROUND: engine.setPaused(false); last = SDL_GetPerformanceCounter(); break;
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            SDL_GetRendererOutputSize(sr, &ow, &oh);
             float before = renderer.scale();
-            renderer.setOutputSize(ow, oh);
+            fitOutput();
             if (renderer.scale() != before) renderer.prewarmAgain();
           }
           break;

@@ -16,25 +16,16 @@ debs=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype nlohmann-json3)
 srcs=("${debs[@]}" pixman)
 # fetched again when the list grows
 grep -qsx "${srcs[*]}" "$W/src/.fetched" || fetch=1
-if [ ${#need[@]} -gt 0 ] || [ -n "${fetch:-}" ]; then
-  # apt-get source needs a source entry beside the machine's binary one
-  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    src=/etc/apt/sources.list.d/debian.sources
-    [ -f "$src" ] || { echo "no $src to take a source entry from" >&2; exit 1; }
-    sed 's/^Types:.*/Types: deb-src/' "$src" | $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
-  fi
-  $SUDO apt-get update -qq
-  if [ ${#need[@]} -gt 0 ]; then
-    echo "installing: ${need[*]}"
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >"$W/apt.log" 2>&1 ||
-      { tail -20 "$W/apt.log" >&2; exit 1; }
-  fi
+if [ ${#need[@]} -gt 0 ]; then
+  echo "installing: ${need[*]}"
+  { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"; } \
+    >"$W/apt.log" 2>&1 || { tail -20 "$W/apt.log" >&2; exit 1; }
 fi
 if [ -n "${fetch:-}" ]; then
-  rm -rf "$W/src" && mkdir -p "$W/src"
+  rm -rf "$W/src"
+  # a private source list under build-web/src/apt: the machine's apt settings stay as they are.
   # pixman's own patch is missing from the archive: its upstream tarball alone is enough
-  (cd "$W/src" && apt-get source -qq "${debs[@]}" >/dev/null 2>&1 &&
-     apt-get source -qq --tar-only pixman >/dev/null 2>&1) || { echo "apt-get source failed" >&2; exit 1; }
+  bash tools/debian-source.sh "$W/src" "${debs[@]}" --tar-only=pixman
   echo "${srcs[*]}" >"$W/src/.fetched"
 fi
 
