@@ -1,4 +1,4 @@
-// The game itself in the headless simulator: the whole play-through, 1000 launches and teardowns of random
+// The game itself in the headless simulator: the whole play-through, 4000 launches and teardowns of random
 // levels, and each level's launch from the menu, cold and warm. Memory is the process's resident set.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -90,9 +90,11 @@ void BM_PlayThrough(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// 1000 launches of random levels from the menu, each played a second and torn down by the return button,
-// with its frames drawn. The resident set after the first 100 and at the end shows any growth.
-void BM_LaunchTeardown1000(benchmark::State& state) {
+// Launches of random levels from the menu (4000), each played a second and torn down by the return button,
+// with its frames drawn. The resident set after the first 100 and at the end shows any growth: a child who
+// plays for weeks without closing the app must not find it slower or killed.
+void BM_LaunchTeardown(benchmark::State& state) {
+  const int launches = int(state.range(0));
   double warm = 0, end = 0, peak = 0, warmTex = 0, endTex = 0, lo = 1e9, hi = 0, poolWarm = 0, poolEnd = 0;
   for (auto _ : state) {
     Game g(9);
@@ -100,7 +102,7 @@ void BM_LaunchTeardown1000(benchmark::State& state) {
     std::vector<int> in;
     for (auto& l : levels())
       if (present(l) && l.n > 1) in.push_back(l.n);  // button 1 plays the story
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < launches; ++i) {
       int n = in[rng() % in.size()];
       std::string why;
       g.sim->tap(button(n), why);
@@ -123,16 +125,17 @@ void BM_LaunchTeardown1000(benchmark::State& state) {
     peak = peakMb();
   }
   state.counters["rss_after_100_MB"] = warm;
-  state.counters["rss_after_1000_MB"] = end;
+  state.counters["rss_end_MB"] = end;
+  state.counters["rss_growth_MB"] = end - warm;  // from the 100th launch to the last
   state.counters["peak_MB"] = peak;
   state.counters["rss_min_MB"] = lo;  // sampled every 100 from the 100th on
   state.counters["rss_max_MB"] = hi;
   state.counters["textures_after_100_MB"] = warmTex;
-  state.counters["textures_after_1000_MB"] = endTex;
+  state.counters["textures_end_MB"] = endTex;
   state.counters["clip_pool_after_100_MB"] = poolWarm;  // the clip pool's slabs, in use or waiting
-  state.counters["clip_pool_after_1000_MB"] = poolEnd;
+  state.counters["clip_pool_end_MB"] = poolEnd;
 }
-BENCHMARK(BM_LaunchTeardown1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LaunchTeardown)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // A level's launch from the menu: the launching tap, the ticks until the scene stands on its frame 2 (the
 // garden and the story wait there for a timer; virtual time, so only the ticks count) and that frame drawn.

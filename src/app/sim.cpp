@@ -231,7 +231,9 @@ std::string Sim::query(const std::string& qin, bool& ok) {
   if (head == "sounds") return join(e.sound->playing());
   if (head == "started") {  // how many times a sound was started
     auto* hs = dynamic_cast<HeadlessSound*>(e.sound.get());
-    return std::to_string(hs ? std::count(hs->started.begin(), hs->started.end(), arg) : 0);
+    if (!hs) return "0";
+    auto it = hs->started.find(arg);
+    return std::to_string(it == hs->started.end() ? 0 : it->second);
   }
   if (head == "stopall") {
     auto* hs = dynamic_cast<HeadlessSound*>(e.sound.get());

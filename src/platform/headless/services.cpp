@@ -5,7 +5,7 @@
 namespace tt {
 
 void HeadlessSound::play(Sound& s, const Clip* owner) {
-  started.push_back(s.name);
+  ++started[s.name];
   playing_.push_back({s.name, owner, s.seconds * 1000});
 }
 
