@@ -43,7 +43,8 @@ private:
 
 class HeadlessMemory : public Memory {
 public:
-  void collect() override { ++collections; }
+  // gives freed memory back, as the game's clearance does, so a long simulated session measures as the game
+  void collect() override;
   void finishImminent(int) override { ++imminent; }
   int imminent = 0;
 };
