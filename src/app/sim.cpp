@@ -96,6 +96,7 @@ Sim::~Sim() {
 std::vector<std::string> Sim::check() const {
   auto out = lib_.errors();
   for (auto& m : lib_.checkScripts()) out.push_back(m);
+  for (auto& m : indexBoards(lib_, o_.root).faults) out.push_back(m);
   return out;
 }
 
@@ -193,7 +194,10 @@ std::string Sim::query(const std::string& qin, bool& ok) {
     if (head == "playing") return c.isPlaying() ? "true" : "false";
     if (head == "visible") return c.visible() ? "true" : "false";
     if (head == "field" || head == "field?") {
-      if (c.fields().count(name)) return c.get(name).text();
+      if (e.boards().active() && !e.boards().find(c.symbol(), name))
+        return ok = false, path + " has no flag \"" + name + "\" on its board";
+      auto it = c.fields().find(name);
+      if (it != c.fields().end()) return it->second.text();
       if (head == "field?") return "none";
       return ok = false, path + " has no field \"" + name + "\" (field? asks whether it is unset)";
     }
@@ -227,7 +231,9 @@ std::string Sim::query(const std::string& qin, bool& ok) {
   if (head == "sounds") return join(e.sound->playing());
   if (head == "started") {  // how many times a sound was started
     auto* hs = dynamic_cast<HeadlessSound*>(e.sound.get());
-    return std::to_string(hs ? std::count(hs->started.begin(), hs->started.end(), arg) : 0);
+    if (!hs) return "0";
+    auto it = hs->started.find(arg);
+    return std::to_string(it == hs->started.end() ? 0 : it->second);
   }
   if (head == "stopall") {
     auto* hs = dynamic_cast<HeadlessSound*>(e.sound.get());
@@ -237,9 +243,10 @@ std::string Sim::query(const std::string& qin, bool& ok) {
     double n;
     if (!count(arg, n) || n > 1e9) return ok = false, "log needs a line number";
     long long i = (long long)n;
-    return i >= 1 && i <= (long long)e.traceLines().size() ? e.traceLines()[size_t(i - 1)] : "none";
+    const std::string* line = i >= 1 ? e.traceLine(uint64_t(i)) : nullptr;  // none once out of the ring
+    return line ? *line : "none";
   }
-  if (head == "loglines") return std::to_string(e.traceLines().size());
+  if (head == "loglines") return std::to_string(e.traceCount());
   if (head == "prompts") return std::to_string(e.alerts().size());
   if (head == "advert") return e.adverts && e.adverts->showing() ? "true" : "false";
   if (head == "exited") return e.app->exited() ? "true" : "false";

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "audit.h"
+#include "platform/board.h"
 #include "sim.h"
 #ifdef TT_GAME_SIM
 #include "shell/game_shell.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   }
   Sim sim(o);
   if (check) {
+    for (auto& b : listBoards()) std::cout << b << "\n";  // the flag boards, then what is wrong
     auto faults = sim.check();
     for (auto& f : faults) std::cout << f << "\n";
     if (faults.empty()) std::cout << "check: " << sim.library().symbols().size() << " symbols, "

@@ -18,6 +18,15 @@ namespace tt {
 
 namespace {
 
+// The shell's own fields: the lock every scene but the garden shares (no start value: it reads false
+// until a scene sets it, and no launch resets it), and each menu button's number. The flags that
+// levels keep on the shell are on those levels' boards.
+const Board kShellBoard{"GameShell", {
+    {"acting", "", kBool, {}},
+    {"id", "menu.btns.p1.pol", kNumber, {}},  // each button p1 to p9 (one kind of clip)
+}};
+const RegisterBoard kRegisterShellBoard(kShellBoard);
+
 // Button k launches this scene (button 1 the story first), placed here, sent to frame 2 after
 // that many ms (0: the scene starts by itself).
 struct Launch { const char* scene; float x, y; int frame2AfterMs; };

@@ -17,7 +17,7 @@ public:
         Clip& key = level().child("key");
         if (key.alive()) key.gotoAndStop(1);
       }
-      setFlag(*this, "keyinhand", false);
+      tt::startFlags(kBoard, root(), "baby");
       tt::setLock(root(), false);
     });
     // "door2": the monster sleeps but the baby has no key

@@ -6,17 +6,27 @@
 
 namespace tunnel {
 
+// The flag board: the level's flags, then the clips' own.
+const tt::Board kBoard{"Level3", {
+  {flag::foodinhand, "", tt::kBool, false},
+  {flag::galgalinhand, "", tt::kBool, false},
+  {flag::galgalinhand2, "", tt::kBool, false},
+  {flag::babyinrightside, "", tt::kBool, true},
+  {flag::waterup, "", tt::kBool, false},
+  {flag::playonce, "", tt::kBool, false},
+  {flag::holdkey, "", tt::kBool, false},
+  {"runningForTheFirstTime", "tunnel.baby", tt::kBool, {}},   // the entrance has played
+  {"runningForTheFirstTime", "tunnel.babyr", tt::kBool, {}},
+  {"done", "tunnel.galgalinhole", tt::kBool, false},          // the wheel there has been turned
+  {"done", "tunnel.galgaltake", tt::kBool, false},            // the wheel there has been taken
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 class Level3 : public Clip {
 public:
   Level3() {
     cue(1, [this] {
-      set(flag::foodinhand, false);
-      set(flag::galgalinhand, false);
-      set(flag::galgalinhand2, false);
-      set(flag::babyinrightside, true);
-      set(flag::waterup, false);
-      set(flag::playonce, false);
-      set(flag::holdkey, false);
+      tt::startFlags(kBoard, *this);
       tt::setLock(root(), false);
     });
     cue(2, [this] { stop(); });   // the playing frame: waits for taps

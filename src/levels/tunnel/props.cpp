@@ -61,7 +61,7 @@ public:
   GalgalInHole() {
     cue(1, [this] {
       stop();
-      set("done", false);
+      tt::startFlags(kBoard, *this, "tunnel.galgalinhole");
       child("btn").onPress(this, &GalgalInHole::tap);
     });
     cue(2, [this] { obj("baby").gotoAndStop("empty"); });
@@ -97,7 +97,7 @@ public:
   GalgalTake() {
     cue(1, [this] {
       stop();
-      set("done", false);
+      tt::startFlags(kBoard, *this, "tunnel.galgaltake");
       child("btn").onPress(this, &GalgalTake::tap);
     });
     cue(2, [this] { obj("baby").gotoAndStop("empty"); });
