@@ -12,9 +12,12 @@
 #include <sstream>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
 #include "app/sim.h"
+#include "platform/assets.h"
+#include "platform/assets_io.h"
 #include "platform/headless/services.h"
 #include "platform/mix.h"
 #include "platform/sdl/services.h"
@@ -248,6 +251,15 @@ TEST(Mix, TheSdlServicePlaysStopsAndPausesThroughTheMixer) {
     auto* B = reinterpret_cast<const Clip*>(&b);
     sound.play(music, A);
     if (!music.chunk) GTEST_SKIP() << "no audio device here";
+    {  // SDL_mixer decoded the whole Ogg file: as long as its headers say
+      int rate = 0, channels = 0;
+      Uint16 format;
+      Mix_QuerySpec(&rate, &format, &channels);
+      std::string data;
+      ASSERT_TRUE(readFile(music.path, data));
+      auto* c = static_cast<Mix_Chunk*>(music.chunk);
+      EXPECT_NEAR(double(c->alen) / (sizeof(int16_t) * size_t(channels) * size_t(rate)), oggSeconds(data), 0.01);
+    }
     sound.play(music, B);
     sound.play(chirp, A);
     EXPECT_EQ(sound.playing(), (std::vector<std::string>{"story/intro_music", "story/intro_music", "story/chirp"}));
