@@ -13,7 +13,6 @@
 #include "assets_io.h"
 #include "engine.h"
 
-
 namespace tt {
 
 namespace {
@@ -49,7 +48,12 @@ bool endsOnLastPage(const std::string& data) {
   size_t from = data.size() > 2 * 65307 ? data.size() - 2 * 65307 : 0, n = data.size() - from;
   ogg_sync_state sync;
   ogg_sync_init(&sync);
-  std::memcpy(ogg_sync_buffer(&sync, long(n)), data.data() + from, n);
+  char* buf = ogg_sync_buffer(&sync, long(n));
+  if (!buf) {
+    ogg_sync_clear(&sync);
+    return false;
+  }
+  std::memcpy(buf, data.data() + from, n);
   ogg_sync_wrote(&sync, long(n));
   ogg_page page;
   size_t at = 0, end = 0;
