@@ -251,15 +251,6 @@ TEST(Mix, TheSdlServicePlaysStopsAndPausesThroughTheMixer) {
     auto* B = reinterpret_cast<const Clip*>(&b);
     sound.play(music, A);
     if (!music.chunk) GTEST_SKIP() << "no audio device here";
-    {  // SDL_mixer decoded the whole Ogg file: as long as its headers say
-      int rate = 0, channels = 0;
-      Uint16 format;
-      Mix_QuerySpec(&rate, &format, &channels);
-      std::string data;
-      ASSERT_TRUE(readFile(music.path, data));
-      auto* c = static_cast<Mix_Chunk*>(music.chunk);
-      EXPECT_NEAR(double(c->alen) / (sizeof(int16_t) * size_t(channels) * size_t(rate)), oggSeconds(data), 0.01);
-    }
     sound.play(music, B);
     sound.play(chirp, A);
     EXPECT_EQ(sound.playing(), (std::vector<std::string>{"story/intro_music", "story/intro_music", "story/chirp"}));
@@ -270,6 +261,31 @@ TEST(Mix, TheSdlServicePlaysStopsAndPausesThroughTheMixer) {
     sound.pause(false);
     sound.stopAll();
     EXPECT_TRUE(sound.playing().empty());
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(Mix, EverySoundPlaysThroughSdlMixerAsLongAsItsHeadersSay) {
+  // the player's decoder and the loader's length reader agree on every file the game ships
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    SdlSound sound;
+    int rate = 0, channels = 0;
+    Uint16 format;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) GTEST_SKIP() << "no audio device here";
+    for (auto& name : allSounds()) {
+      SCOPED_TRACE(name);
+      auto slash = name.find('/');
+      Sound s{name, std::string(TT_ASSET_DIR) + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".ogg"};
+      std::string data;
+      ASSERT_TRUE(readFile(s.path, data));
+      sound.play(s, nullptr);
+      auto* c = static_cast<Mix_Chunk*>(s.chunk);
+      ASSERT_TRUE(c) << Mix_GetError();
+      EXPECT_NEAR(double(c->alen) / (sizeof(int16_t) * size_t(channels) * size_t(rate)), oggSeconds(data), 0.01);
+      sound.stopAll();
+    }
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   unsetenv("SDL_AUDIODRIVER");
