@@ -36,7 +36,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_symbols fuzz_svg fuzz_wav fuzz_store fuzz_script
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_symbols fuzz_svg fuzz_ogg fuzz_store fuzz_script
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp bash fuzz/run.sh $(CURDIR)/build-fuzz $(FUZZ_SECONDS)
 
 # The tests built with clang (the phones' compiler) under ASan and UBSan, float-to-int casts included.

@@ -26,7 +26,7 @@ std::string artFile(const std::string& root, const std::string& name) {
 std::string soundFile(const std::string& root, const std::string& name) {
   auto slash = name.find('/');
   if (slash == std::string::npos) return "";
-  return root + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".wav";
+  return root + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".ogg";
 }
 
 bool readFile(const std::string& path, std::string& out) {

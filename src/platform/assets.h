@@ -17,8 +17,10 @@ namespace tt {
 inline constexpr float kMaxArtSize = 4096;
 inline constexpr double kMaxTexture = 8192;
 
-// Length of a PCM WAV file's sound in seconds, -1 when it is not one.
-double wavSeconds(const std::string& data);
+// Length in seconds of an Ogg Vorbis file's sound, from its headers and last page (no decoding);
+// -1 when it is not one, is cut short or claims an absurd length, with why (after the file's name).
+inline constexpr double kMaxSoundSeconds = 600;
+double oggSeconds(const std::string& data, std::string* why = nullptr);
 
 struct Art {
   std::string name, path;
@@ -76,7 +78,7 @@ private:
 };
 
 // Reads an art name "area/name" as <root>/area/art/name.svg, a sound "area/name" as
-// <root>/area/sounds/name.wav.
+// <root>/area/sounds/name.ogg.
 std::string artFile(const std::string& root, const std::string& name);
 std::string soundFile(const std::string& root, const std::string& name);
 

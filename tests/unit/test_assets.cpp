@@ -20,7 +20,7 @@ struct Folder {
     fs::create_directories(dir / "a" / "art");
     fs::create_directories(dir / "a" / "sounds");
     write("a/art/ok.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)");
-    fs::copy_file(fs::path(TT_FIXTURE_DIR) / "fx/sounds/pop.wav", dir / "a/sounds/ok.wav");
+    fs::copy_file(fs::path(TT_FIXTURE_DIR) / "fx/sounds/pop.ogg", dir / "a/sounds/ok.ogg");
   }
   ~Folder() { fs::remove_all(dir); }
   static int& counter() { static int n = 0; return n; }

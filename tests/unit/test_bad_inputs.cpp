@@ -100,20 +100,33 @@ TEST(BadInputs, BrokenPicturesAreRefusedBeforeTheRasteriserSeesThem) {
   }
 }
 
-TEST(BadInputs, SoundsThatAreNotPcmWavesOrWrapTheirChunkLengthAreFaults) {
-  for (const char* file : {"wav_chunk_len_fffffff8.wav", "wav_format_tag_0x55_not_pcm.wav"}) {
-    SCOPED_TRACE(file);
-    EXPECT_LT(wavSeconds(slurp(kBad / file)), 0);
-    BadArea area(file);
-    fs::copy_file(kBad / file, area.root / "bad" / "sounds" / "snd.wav");
+TEST(BadInputs, SoundsThatAreNotWholeOggVorbisFilesAreFaults) {
+  struct Case {
+    const char* file;
+    const char* why;
+  };
+  for (auto c : {Case{"wav_chunk_len_fffffff8.wav", "is not an Ogg Vorbis file"},  // an old sound left in place
+                 Case{"ogg_cut_in_the_headers.ogg", "is not an Ogg Vorbis file"},
+                 Case{"ogg_zero_channels.ogg", "is not an Ogg Vorbis file"},
+                 Case{"ogg_zero_rate.ogg", "is not an Ogg Vorbis file"},
+                 Case{"ogg_cut_in_the_sound.ogg", "is cut short"},
+                 Case{"ogg_cut_between_pages.ogg", "is cut short"},  // whole pages: it would play, shorter
+                 Case{"ogg_granule_2e40_samples.ogg", "says it lasts longer than any sound"}}) {
+    SCOPED_TRACE(c.file);
+    EXPECT_LT(oggSeconds(slurp(kBad / c.file)), 0);
+    BadArea area(c.file);
+    fs::copy_file(kBad / c.file, area.root / "bad" / "sounds" / "snd.ogg");
     area.symbols(R"({"symbols": {"bad_snd": {"frames": 1, "sounds": {"1": "bad/snd"}}}})");
     Library lib;
     EXPECT_FALSE(lib.load({area.root.string()}));
-    EXPECT_NE(allErrors(lib).find("snd.wav is not a PCM WAV file"), std::string::npos) << allErrors(lib);
+    EXPECT_NE(allErrors(lib).find(std::string("snd.ogg ") + c.why), std::string::npos) << allErrors(lib);
   }
-  // and the game's own sounds are all PCM
+  // nothing, or a few bytes of a page, is no sound either
+  for (std::string d : {std::string(), std::string("OggS"), std::string(64, '\0')}) EXPECT_LT(oggSeconds(d), 0);
+  // and the game's own sounds all load, with the lengths they were made with
   Library game;
   ASSERT_TRUE(game.load({TT_ASSET_DIR})) << allErrors(game);
+  EXPECT_NEAR(game.sound("story/intro_music")->seconds, 4.06, 0.01);
 }
 
 // Tests run as root, who reads every folder: the load runs in a child as the nobody user.
