@@ -249,8 +249,9 @@ def giraffe_neck():
     s = path('M-14,6 L-9,-150 H9 L14,6 Z', GIR, 3)
     for y in (-30, -70, -110):
         s += ellipse(0, y, 6, 9, GIR_D, 0)
-    s += stroke('M9,-148 L16,-140 L12,-120 L18,-110 L13,-90 L19,-80 L14,-60 L20,-50 L15,-30 L14,0', 4, '#c47a3a')
-    return s
+    # the mane grows out of the neck's back edge, drawn first so the neck's outline holds it on
+    mane = 'M6,-148 L16,-140 L8,-120 L18,-110 L9,-90 L19,-80 L10,-60 L20,-50 L11,-30 L20,-20 L11,-8 Z'
+    return path(mane, '#c47a3a', 2) + s
 svg(A, 'giraffe_neck', (-18, -154, 40, 164), giraffe_neck())
 def giraffe_head():
     s = line(-10, -22, -12, -40, 4) + line(8, -22, 10, -40, 4) + circle(-12, -41, 5, '#8a5a3a', 2) + circle(10, -41, 5, '#8a5a3a', 2)
