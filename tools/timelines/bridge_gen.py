@@ -314,7 +314,8 @@ def claw(f):
     return HOVER
 POLE_TOP = 18
 zl = []
-zl.append([art('arm_pole', 1, ZN, finish([key(f, claw(f)[0], POLE_TOP, 1, max(0.05, (claw(f)[1] - POLE_TOP - 20) / 100)) for f in range(1, ZN + 1)]))])
+# the pole reaches into the claw's block (drawn over it), so the claw always hangs on the pole
+zl.append([art('arm_pole', 1, ZN, finish([key(f, claw(f)[0], POLE_TOP, 1, max(0.05, (claw(f)[1] - POLE_TOP + 2) / 100)) for f in range(1, ZN + 1)]))])
 zl.append([clip('bridge_cover', 1, ZN, 'cover', finish([key(f, claw(f)[0], POLE_TOP) for f in range(1, ZN + 1)]))])
 zl.append([clip('bridge_pickuptowel', 1, ZN, 'smar', at(1, TUB[0], TUB[1] - 40))])
 def fig_pos(f):

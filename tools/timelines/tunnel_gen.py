@@ -508,11 +508,12 @@ def raf():
     return {'doc': 'The giraffe: idles (1..21), "move1" bends down and talks (22..64), "bye" (65..), "loop" nods (87..129).',
             'frames': N, 'labels': {'move1': 22, 'bye': 65, 'loop': 87},
             'sounds': {'22': 'tunnel/hello', '66': 'tunnel/bye', '88': 'common/giggle'},
-            'layers': [[art('tunnel/giraffe_body', 1, N)],
-                       [art('tunnel/giraffe_neck', 1, N, finish(nk))],
+            # the neck behind the body, so it grows out of the back instead of lying on it
+            'layers': [[art('tunnel/giraffe_neck', 1, N, finish(nk))],
+                       [art('tunnel/giraffe_body', 1, N)],
                        [clip('tunnel_raf_head', 1, N, 'head', finish(hk))]]}
 S['tunnel_raf'] = raf()
-S['tunnel_raf_head'] = {'frames': 1, 'layers': [[art('tunnel/giraffe_head', 1)], [clip('baby_mouth', 1, 1, 'mouth', [key(1, 6, 10, 1.2, 1.2)])]]}
+S['tunnel_raf_head'] = {'frames': 1, 'layers': [[art('tunnel/giraffe_head', 1)], [clip('baby_mouth', 1, 1, 'mouth', [key(1, 4, 30)])]]}  # the mouth on the muzzle, under the nostrils
 S['tunnel_goodbye'] = {'doc': 'The giraffe saying goodbye; loops 2..31.', 'frames': 31,
                        'layers': [[clip('tunnel_raf', 1, 31, 'raf')]]}
 S['tunnel_river'] = {'doc': 'Sparkles drifting on the river.', 'frames': 48,

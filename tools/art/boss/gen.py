@@ -117,7 +117,7 @@ def cook_head(kind):
 
 
 out('cook_head', (-34, -108, 68, 112), cook_head('n'))
-out('cook_arm', (-12, -12, 70, 58), L('M0,0 Q10,26 30,30', 0.1) + tube('M0,0 Q8,24 28,30', 14, WHITE) + C(32, 30, 8, SKIN, 3) +
+out('cook_arm', (-12, -14, 72, 60), L('M0,0 Q10,26 30,30', 0.1) + tube('M0,0 Q8,24 28,30', 14, WHITE) + C(32, 30, 8, SKIN, 3) +
     tube('M34,28 L52,-6', 4, WOOD) + E(53, -8, 5, 3.5, WOOD, 2))
 for name, soup in [('pot_good', '#ffcf6b'), ('pot_hot', '#ff5a3a')]:
     s = E(0, -14, 30, 7, soup, 3) + P('M-32,-14 Q-32,14 -22,18 H22 Q32,14 32,-14 Q0,-6 -32,-14 Z', '#8d96ad', 3)
@@ -131,8 +131,8 @@ out('cook_yum', (-40, -20, 80, 36), G(P(heart, '#ff5f7e', 2.5), -20, 0) + G(P(he
 out('dish', (-26, -26, 52, 36), E(0, 2, 22, 6, WHITE, 3) + P('M-16,0 Q-14,-16 0,-18 Q14,-16 16,0 Z', '#ffb347', 3) +
     C(-6, -8, 3, '#6cc56c', 0) + C(6, -10, 3, RED, 0) + L('M-4,-22 Q-8,-18 -4,-14 M6,-24 Q2,-20 6,-16', 2, '#c9c9d6'))
 out('steam', (-22, -34, 44, 40), L('M-8,0 Q-16,-10 -8,-18 Q0,-26 -8,-32', 4, '#ffffff') + L('M8,0 Q0,-10 8,-18 Q16,-26 8,-32', 4, '#ffffff'))
-out('steam_cloud', (-36, -30, 72, 36), C(-14, -10, 14, '#ffffff', 0, ' opacity="0.85"') + C(8, -16, 16, '#ffffff', 0, ' opacity="0.85"') + C(22, -6, 10, '#ffffff', 0, ' opacity="0.85"'))
-out('smoke_dark', (-36, -30, 72, 36), C(-14, -10, 14, '#6b6070', 0, ' opacity="0.85"') + C(8, -16, 16, '#5a5060', 0, ' opacity="0.85"') + C(22, -6, 10, '#6b6070', 0, ' opacity="0.85"'))
+out('steam_cloud', (-36, -33, 72, 39), C(-14, -10, 14, '#ffffff', 0, ' opacity="0.85"') + C(8, -16, 16, '#ffffff', 0, ' opacity="0.85"') + C(22, -6, 10, '#ffffff', 0, ' opacity="0.85"'))
+out('smoke_dark', (-36, -33, 72, 39), C(-14, -10, 14, '#6b6070', 0, ' opacity="0.85"') + C(8, -16, 16, '#5a5060', 0, ' opacity="0.85"') + C(22, -6, 10, '#6b6070', 0, ' opacity="0.85"'))
 
 
 def chilli():
@@ -297,7 +297,7 @@ def chain(c, dk, hook=False, pink=False):
 
 
 out('chain_red', (-12, -436, 24, 456), chain(RED, '#c94444'))
-out('chain_orange', (-22, -432, 34, 454), chain(ORANGE, '#e07f24', hook=True))
+out('chain_orange', (-22, -434, 34, 456), chain(ORANGE, '#e07f24', hook=True))
 out('rope_pink', (-32, -436, 64, 500), chain(PINK, '#e86c93', pink=True))
 
 
@@ -329,7 +329,7 @@ def cookie(x=0, y=0):
     return s
 
 
-out('tofli', (-28, -24, 56, 36), E(0, 4, 25, 6, WHITE, 3) + cookie(0, -4))
+out('tofli', (-28, -24, 56, 38), E(0, 4, 25, 6, WHITE, 3) + cookie(0, -4))
 out('tofli_bite', (-18, -18, 36, 36), cookie())
 
 
@@ -363,7 +363,7 @@ def mouse(kind):
     return s
 
 
-out('mouse_peek', (-26, -34, 52, 40), mouse('peek'))
+out('mouse_peek', (-26, -34, 52, 44), mouse('peek'))
 out('mouse_boo', (-32, -34, 64, 44), mouse('boo'))
 out('mouse_run', (-44, -40, 82, 48), mouse('run'))
 out('mouse_rock', (-44, -46, 82, 54), mouse('rock'))
@@ -393,7 +393,7 @@ def dog_head():
 
 out('dog_head', (-38, -48, 68, 56), dog_head())
 out('dog_paw', (-16, -10, 30, 20), E(0, 0, 12, 7, '#e3a869', 3) + L('M-6,-3 V3 M0,-4 V4 M6,-3 V3', 1.5))
-out('dog_tail', (-6, -30, 40, 36), tube('M0,0 Q18,-4 28,-22', 7, '#e3a869'))
+out('dog_tail', (-8, -31, 44, 39), tube('M0,0 Q18,-4 28,-22', 7, '#e3a869'))
 
 # ---------------------------------------------------------------- the door and the parrot
 def door():
@@ -480,7 +480,7 @@ def cat():
 
 
 out('cat_sleep', (-32, -20, 82, 38), cat())
-out('cat_head', (-22, -26, 44, 40), C(0, 0, 15, ORANGE, 3) + P('M-12,-8 L-12,-22 L-3,-13 Z', ORANGE, 2.5) + P('M12,-8 L12,-22 L3,-13 Z', ORANGE, 2.5) +
+out('cat_head', (-22, -26, 44, 44), C(0, 0, 15, ORANGE, 3) + P('M-12,-8 L-12,-22 L-3,-13 Z', ORANGE, 2.5) + P('M12,-8 L12,-22 L3,-13 Z', ORANGE, 2.5) +
     L('M-8,0 Q-5,3 -2,0 M2,0 Q5,3 8,0', 2) + C(0, 5, 2, PINK, 0))
 out('hatch_open', (-34, -4, 68, 40), R(-30, 0, 60, 32, '#bfe8ff', 3, 4) + C(10, 16, 9, YELLOW, 2))
 # drawn at half size and twice as large on the stage: a soft beam needs no detail

@@ -219,7 +219,7 @@ def hand(closed):
             b += ellipse(x, y, 13, 8, FUR, 3, a)
         b += ellipse(20, 28, 10, 7, FUR, 3, 80)
     b += ellipse(14, -8, 8, 5, '#c4a3f0', 0, -20)
-    svg(A, 'hand_closed' if closed else 'hand_open', (-8, -40, 76, 80), b)
+    svg(A, 'hand_closed' if closed else 'hand_open', (-8, -40, 76 if closed else 78, 80), b)
 
 def statue():
     b = path('M-70,0 L-62,-40 L62,-40 L70,0 Z', STONE_D, 3.5)  # plinth
