@@ -36,9 +36,13 @@ int main(int, char**) {
     return 1;
   }
   Library lib;
-  if (!lib.load({assetDir()})) {
+  lib.load({assetDir()});
+  // what --check rejects never starts: a script that cannot find its child would strand the child
+  std::vector<std::string> faults = lib.errors();
+  for (auto& m : lib.checkScripts()) faults.push_back(m);
+  if (!faults.empty()) {
     std::string msg;
-    for (auto& e : lib.errors()) {
+    for (auto& e : faults) {
       std::fprintf(stderr, "%s\n", e.c_str());
       if (msg.size() < 2000) msg += e + "\n";
     }

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -22,6 +21,41 @@ using nlohmann::json;
 namespace tt {
 
 namespace {
+
+// A gradient of a single stop makes the bundled rasteriser read past its stop list. Which stops belong
+// to which gradient is counted the way that rasteriser reads the file, not as XML would: a tag runs from
+// '<' to the next '>' (comments and quotes included), its name from the '<' (and a '/', blanks) to the
+// next blank, and every <stop> joins the gradient started last, wherever it stands. A comment hiding a
+// stop, an element named "stopx" or a "<stop/>" with no blank (named "stop/") thus count as they would
+// there. A gradient without stops of its own takes them from the one it links to, or is not drawn.
+std::string gradientStops(const std::string& s) {
+  if (s.find('\0') != std::string::npos) return "holds a zero byte";  // the rasteriser would stop there
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+  bool any = false;
+  size_t stops = 0;
+  for (size_t lt = s.find('<'); lt != std::string::npos;) {
+    size_t gt = s.find('>', lt + 1);
+    if (gt == std::string::npos) break;  // an unfinished tag is not read
+    size_t p = lt + 1;
+    while (p < gt && blank(s[p])) ++p;
+    bool end = p < gt && s[p] == '/';
+    if (!end) {
+      size_t b = p;
+      while (p < gt && !blank(s[p])) ++p;
+      std::string_view name(s.data() + b, p - b);
+      if (name == "linearGradient" || name == "radialGradient") {
+        if (any && stops == 1) return "has a gradient with a single stop";
+        any = true;
+        stops = 0;
+      } else if (name == "stop" && any) {
+        ++stops;
+      }
+    }
+    lt = s.find('<', gt + 1);
+  }
+  if (any && stops == 1) return "has a gradient with a single stop";
+  return "";
+}
 
 // What the bundled SVG rasteriser cannot take safely, found before it ever sees the file: a gradient
 // with fewer than two stops, numbers far outside any picture, stroke work past what a picture needs.
@@ -45,19 +79,7 @@ std::string svgHazard(const std::string& svg) {
     i = size_t(end - svg.c_str()) - 1;
   }
   if (numbers > 200000) return "has too many numbers for one picture";
-  for (const char* g : {"<linearGradient", "<radialGradient"}) {
-    for (size_t at = svg.find(g); at != std::string::npos; at = svg.find(g, at + 1)) {
-      size_t close = svg.find('>', at);
-      if (close == std::string::npos) return "has an unfinished gradient";
-      if (svg[close - 1] == '/') continue;  // takes its stops from another gradient
-      size_t end = svg.find(std::string("</") + (g + 1), close);
-      std::string body = svg.substr(close, end == std::string::npos ? std::string::npos : end - close);
-      size_t stops = 0;
-      for (size_t k = body.find("<stop"); k != std::string::npos; k = body.find("<stop", k + 1)) ++stops;
-      if (stops < 2) return "has a gradient with fewer than two stops";
-    }
-  }
-  return "";
+  return gradientStops(svg);
 }
 
 bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':'; }
@@ -200,26 +222,47 @@ bool Art::contains(float lx, float ly) {
   return mask[size_t(my) * mw + mx] != 0;
 }
 
-// Reads the viewBox and refuses what the rasteriser must never see; "" when the picture may be drawn.
-std::string Art::check() {
-  static const std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)[ ,]+([-0-9.eE]+)");
-  std::smatch m;
-  bool vbOk = false;
-  if (std::regex_search(data, m, vb)) {
-    double v[4];
-    vbOk = true;
-    for (int i = 0; i < 4; ++i) {
-      std::string t = m[i + 1];
+// The four numbers of the first viewBox="x y w h" (spaces or commas between), read by hand: a regular
+// expression on a long number overflows the stack.
+static bool readViewBox(const std::string& s, double v[4]) {
+  auto numChar = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'e' || c == 'E'; };
+  for (size_t at = s.find("viewBox"); at != std::string::npos; at = s.find("viewBox", at + 1)) {
+    size_t p = at + 7;
+    while (p < s.size() && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
+    if (p >= s.size() || s[p] != '=') continue;
+    ++p;
+    while (p < s.size() && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
+    if (p >= s.size() || (s[p] != '"' && s[p] != '\'')) continue;
+    ++p;
+    while (p < s.size() && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
+    bool ok = true;
+    for (int i = 0; i < 4 && ok; ++i) {
+      if (i > 0) {
+        size_t sep = p;
+        while (p < s.size() && (s[p] == ' ' || s[p] == ',')) ++p;
+        if (p == sep) ok = false;
+      }
+      size_t b = p;
+      while (p < s.size() && numChar(s[p])) ++p;
+      if (!ok || p == b) { ok = false; break; }
+      std::string t = s.substr(b, p - b);
       char* end = nullptr;
       v[i] = std::strtod(t.c_str(), &end);
-      vbOk = vbOk && !t.empty() && *end == 0 && std::isfinite(v[i]);
+      ok = *end == 0 && std::isfinite(v[i]);
     }
-    // a picture is at most a few stage widths; beyond that it is a broken file, not art
-    vbOk = vbOk && std::fabs(v[0]) <= kMaxArtSize && std::fabs(v[1]) <= kMaxArtSize && v[2] > 0 && v[3] > 0 &&
-           v[2] <= kMaxArtSize && v[3] <= kMaxArtSize;
-    if (vbOk) vx = float(v[0]), vy = float(v[1]), vw = float(v[2]), vh = float(v[3]);
+    if (ok) return true;
   }
+  return false;
+}
+
+// Reads the viewBox and refuses what the rasteriser must never see; "" when the picture may be drawn.
+std::string Art::check() {
+  double v[4];
+  // a picture is at most a few stage widths; beyond that it is a broken file, not art
+  bool vbOk = readViewBox(data, v) && std::fabs(v[0]) <= kMaxArtSize && std::fabs(v[1]) <= kMaxArtSize &&
+              v[2] > 0 && v[3] > 0 && v[2] <= kMaxArtSize && v[3] <= kMaxArtSize;
   if (!vbOk) return "has no usable viewBox (4 numbers, sizes 0.." + std::to_string(int(kMaxArtSize)) + ")";
+  vx = float(v[0]), vy = float(v[1]), vw = float(v[2]), vh = float(v[3]);
   if (std::string why = svgHazard(data); !why.empty()) return why;
   return svgStructure(data);
 }
@@ -239,7 +282,11 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
   auto a = std::make_unique<Art>();
   a->name = name;
   a->path = path;
-  if (!readFile(path, a->data) || a->data.find("<svg") == std::string::npos) {
+  if (std::string why = readFile(path, a->data, kMaxSvgBytes); !why.empty()) {
+    error(where + ": art \"" + name + "\": " + why);
+    return nullptr;
+  }
+  if (a->data.find("<svg") == std::string::npos) {
     error(where + ": art \"" + name + "\": " + path + " is not an SVG file");
     return nullptr;
   }

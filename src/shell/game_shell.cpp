@@ -65,6 +65,15 @@ std::string upper(const std::string& s, const std::string& lang) {
   return r;
 }
 
+// The menu's titles as the buttons show them, in each language the shell has: the loader checks that
+// the title font draws every letter ("tr-TR" writes BRİDGE).
+const DrawnTexts kMenuTitles([] {
+  std::vector<std::string> v;
+  for (const char* lang : {"en-US", "tr-TR", "zh-CN", "zh-HK", "zh-TW"})
+    for (int j = 0; j < 9; ++j) v.push_back(upper(kTitles[j], lang) + "(" + std::to_string(j + 1) + ")");
+  return v;
+});
+
 // Progress as read from the store: a whole number 1..9; anything else (absent, 0, damaged) is 1.
 int readProgress(const nlohmann::json& v) {
   if (!v.is_number()) return 1;

@@ -84,7 +84,7 @@ TEST(BadInputs, BrokenPicturesAreRefusedBeforeTheRasteriserSeesThem) {
                                          {"viewbox_1e99.svg", "no usable viewBox"},
                                          {"viewbox_3e9.svg", "no usable viewBox"},
                                          {"viewbox_100000.svg", "no usable viewBox"},
-                                         {"single_stop_gradient.svg", "fewer than two stops"},
+                                         {"single_stop_gradient.svg", "a single stop"},
                                          {"nanosvg_heap_overflow_initPaint.svg", ""},
                                          {"nanosvg_signed_overflow_sortedEdges.svg", ""},
                                          {"slow_stroke.svg", ""}}) {
