@@ -271,7 +271,7 @@ Art* Library::loadArt(const std::string& name, const std::string& where) {
   auto it = arts_.find(name);
   if (it != arts_.end()) return it->second.get();
   if (!plainName(name)) {
-    error(where + ": art \"" + name + "\" is not a plain area/name");
+    error(where + ": art \"" + shownName(name) + "\" is not a plain area/name");
     return nullptr;
   }
   std::string path = findFile(artFile, name);

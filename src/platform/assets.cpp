@@ -71,6 +71,7 @@ std::string readFile(const std::string& path, std::string& out, size_t limit) {
 
 // area/name by hand: a regular expression on a long name overflows the stack
 bool plainName(const std::string& n) {
+  if (n.size() > kMaxNameLength) return false;
   auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
   size_t slash = n.find('/');
   if (slash == std::string::npos || slash == 0 || slash + 1 == n.size()) return false;
@@ -81,20 +82,26 @@ bool plainName(const std::string& n) {
 
 // The file of a name in the last asset folder that has it ("" when none does).
 std::string Library::findFile(std::string (*fileOf)(const std::string&, const std::string&), const std::string& name) const {
+  std::error_code ec;  // a name the file system cannot take is not found, never an exception
   for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
-    if (fs::exists(fileOf(*r, name))) return fileOf(*r, name);
+    if (fs::exists(fileOf(*r, name), ec)) return fileOf(*r, name);
   return "";
 }
 
 std::string Library::fontPath(const std::string& font) const {
+  // a font is a plain name in fonts/, never a way elsewhere
+  if (font.empty() || font.size() > kMaxNameLength) return "";
+  for (char c : font)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return "";
+  std::error_code ec;
   for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
     for (const char* ext : {".ttf", ".otf"}) {
       std::string p = *r + "/fonts/" + font + ext;
-      if (fs::exists(p)) return p;
+      if (fs::exists(p, ec)) return p;
     }
   for (auto& d : fontDirs)
     for (const char* ext : {".ttf", ".otf"})
-      if (fs::exists(d + "/" + font + ext)) return d + "/" + font + ext;
+      if (fs::exists(d + "/" + font + ext, ec)) return d + "/" + font + ext;
   return "";
 }
 
@@ -312,7 +319,8 @@ bool Library::load(const std::vector<std::string>& folders) {
     while (!ec && it != end) {
       std::error_code fe;
       last = it->path().string();
-      if (it->is_regular_file(fe) && it->path().extension() == ".json") files.push_back(last);
+      // a FIFO or a device by a symbol file's name is a fault the reader names, not a file to skip
+      if (!it->is_directory(fe) && it->path().extension() == ".json") files.push_back(last);
       it.increment(ec);
     }
     if (ec) error(last + ": an asset folder cannot be read: " + ec.message());

@@ -15,7 +15,11 @@ inline constexpr size_t kMaxFontBytes = size_t(32) << 20;
 // Reads a regular file of at most `limit` bytes into `out`. A FIFO, a device or a folder is refused
 // without blocking. Returns "" on success, else why, naming the file ("cannot read FILE: <error>").
 std::string readFile(const std::string& path, std::string& out, size_t limit);
-// Names are plain: letters, digits, _ - and one slash between area and name. No way out of assets/.
+// Names are plain: letters, digits, _ - and one slash between area and name, at most kMaxNameLength
+// bytes. No way out of assets/.
+inline constexpr size_t kMaxNameLength = 200;
 bool plainName(const std::string& n);
+// A name as a message shows it: a long one cut short.
+inline std::string shownName(const std::string& n) { return n.size() <= 60 ? n : n.substr(0, 60) + "..."; }
 
 }  // namespace tt

@@ -295,7 +295,7 @@ void Library::loadSymbols(const std::string& rel, const std::string& text) {
           ts.color = parseColor(color, ok);
           if (!ok) c.fail("text.color", "must be #rrggbb or #rrggbbaa");
         }
-        if (fontPath(ts.font).empty()) c.fail("text.font", "font \"" + ts.font + "\" not found in fonts/");
+        if (fontPath(ts.font).empty()) c.fail("text.font", "font \"" + shownName(ts.font) + "\" not found in fonts/");
       }
       s->text = ts;
     }
