@@ -136,6 +136,7 @@ TEST(BadInputs, BrokenPicturesAreRefusedBeforeTheRasteriserSeesThem) {
                                          {"single_stop_gradient.svg", "a single stop"},
                                          {"svg_second_stop_fake.svg", "a single stop"},
                                          {"svg_second_stop_in_comment.svg", "a single stop"},
+                                         {"svg_second_stop_slash.svg", "a single stop"},  // "<stop/>" is named "stop/" there
                                          {"nanosvg_heap_overflow_initPaint.svg", ""},
                                          {"nanosvg_signed_overflow_sortedEdges.svg", ""},
                                          {"slow_stroke.svg", ""}}) {
