@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/assets.h"
@@ -20,10 +21,8 @@ static std::string assetDir() {
   if (char* base = SDL_GetBasePath()) {
     std::string p = std::string(base) + "assets";
     SDL_free(base);
-    if (SDL_RWops* rw = SDL_RWFromFile((p + "/fonts/round.ttf").c_str(), "rb")) {
-      SDL_RWclose(rw);
-      return p;
-    }
+    std::error_code ec;  // looked at, never opened: a FIFO there must not hold the start
+    if (std::filesystem::is_directory(p + "/fonts", ec)) return p;
   }
   return TT_ASSET_DIR;
 }
