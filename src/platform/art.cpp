@@ -27,7 +27,9 @@ namespace {
 // '<' to the next '>' (comments and quotes included), its name from the '<' (and a '/', blanks) to the
 // next blank, and every <stop> joins the gradient started last, wherever it stands. A comment hiding a
 // stop, an element named "stopx" or a "<stop/>" with no blank (named "stop/") thus count as they would
-// there. A gradient without stops of its own takes them from the one it links to, or is not drawn.
+// there. A gradient without stops of its own takes them from the one it links to, or is not drawn. A
+// shape is painted with the gradient as far as it is read by then, so no shape may come while the gradient
+// being read has one stop (its second could still follow).
 std::string gradientStops(const std::string& s) {
   if (s.find('\0') != std::string::npos) return "holds a zero byte";  // the rasteriser would stop there
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
@@ -49,6 +51,10 @@ std::string gradientStops(const std::string& s) {
         stops = 0;
       } else if (name == "stop" && any) {
         ++stops;
+      } else if (any && stops == 1 && (name == "path" || name == "rect" || name == "circle" || name == "ellipse" ||
+                                       name == "line" || name == "polyline" || name == "polygon")) {
+        // a shape takes its gradient as it stands when the shape is read: one stop so far is one too few
+        return "has a gradient with a single stop where a shape is drawn";
       }
     }
     lt = s.find('<', gt + 1);

@@ -137,6 +137,7 @@ TEST(BadInputs, BrokenPicturesAreRefusedBeforeTheRasteriserSeesThem) {
                                          {"svg_second_stop_fake.svg", "a single stop"},
                                          {"svg_second_stop_in_comment.svg", "a single stop"},
                                          {"svg_second_stop_slash.svg", "a single stop"},  // "<stop/>" is named "stop/" there
+                                         {"svg_stop_after_the_shape.svg", "a single stop where a shape is drawn"},
                                          {"nanosvg_heap_overflow_initPaint.svg", ""},
                                          {"nanosvg_signed_overflow_sortedEdges.svg", ""},
                                          {"slow_stroke.svg", ""}}) {
