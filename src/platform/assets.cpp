@@ -52,7 +52,10 @@ std::string readFile(const std::string& path, std::string& out, size_t limit) {
   for (;;) {
     if (got == out.size()) {
       // the file may have grown since fstat: one byte more than the limit allows is enough to know
-      if (out.size() > limit) return path + " is too large (at most " + std::to_string(limit) + " bytes)";
+      if (out.size() > limit) {
+        out.clear();
+        return path + " is too large (at most " + std::to_string(limit) + " bytes)";
+      }
       out.resize(std::min(limit + 1, out.size() + 4096));
     }
     ssize_t n = ::read(fd, out.data() + got, out.size() - got);
