@@ -93,7 +93,11 @@ bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c 
 // Reads the picture's XML through: every tag finished, every attribute quoted, every element closed
 // in order, and one <svg> root whose width and height (when given) are not negative. That is what a
 // cut-off or garbled file breaks, and finding it needs no rasterising.
-std::string svgStructure(const std::string& s) {
+struct RootSize {
+  std::string viewBox, width, height;  // the <svg> element's own attributes, as written
+};
+
+std::string svgStructure(const std::string& s, RootSize& size) {
   const size_t n = s.size();
   std::vector<std::string_view> open;
   bool root = false;
@@ -138,11 +142,14 @@ std::string svgStructure(const std::string& s) {
     }
     const bool isRoot = open.empty();
     if (isRoot && root) return "has a second root element " + tag;
-    if (isRoot && name != "svg" && !(name.size() > 4 && name.substr(name.size() - 4) == ":svg"))
-      return "starts with " + tag + ", not <svg>";
+    // the rasteriser takes its size from an element named exactly svg, and from every one it meets
+    if (isRoot && name != "svg") return "starts with " + tag + ", not <svg>";
+    if (!isRoot && name == "svg") return "has an <svg> inside the picture";
     root = root || isRoot;
     bool selfClosed = false;
+    std::vector<std::string_view> seen;  // this element's attributes: each once
     for (;;) {
+      const size_t blank = p;
       skipSpace(p);
       if (p >= n) return "ends inside " + tag;
       if (s[p] == '>') break;
@@ -156,6 +163,10 @@ std::string svgStructure(const std::string& s) {
       while (p < n && nameChar(s[p])) ++p;
       if (p == ab) return "has a stray '" + std::string(1, s[p]) + "' in " + tag;
       const std::string_view attr(s.data() + ab, p - ab);
+      if (ab == blank) return "has no blank before the attribute " + std::string(attr) + " in " + tag;
+      if (std::find(seen.begin(), seen.end(), attr) != seen.end())
+        return "repeats the attribute " + std::string(attr) + " in " + tag;
+      seen.push_back(attr);
       skipSpace(p);
       if (p >= n || s[p] != '=') return "has an attribute without a value (" + std::string(attr) + ") in " + tag;
       ++p;
@@ -167,6 +178,8 @@ std::string svgStructure(const std::string& s) {
         double v = std::strtod(s.c_str() + p + 1, nullptr);
         if (!(v >= 0) || !std::isfinite(v)) return "has a negative or unreadable " + std::string(attr) + " on <svg>";
       }
+      if (isRoot && (attr == "viewBox" || attr == "width" || attr == "height"))
+        (attr == "viewBox" ? size.viewBox : attr == "width" ? size.width : size.height) = s.substr(p + 1, e - p - 1);
       p = e + 1;
     }
     if (!selfClosed) open.push_back(name);
@@ -228,49 +241,47 @@ bool Art::contains(float lx, float ly) {
   return mask[size_t(my) * mw + mx] != 0;
 }
 
-// The four numbers of the first viewBox="x y w h" (spaces or commas between), read by hand: a regular
-// expression on a long number overflows the stack.
+// The four numbers of a viewBox (blanks or commas between), read by hand: a regular expression on a long
+// number overflows the stack. A number the rasteriser would cut (it reads 63 characters) is refused.
 static bool readViewBox(const std::string& s, double v[4]) {
   auto numChar = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'e' || c == 'E'; };
-  for (size_t at = s.find("viewBox"); at != std::string::npos; at = s.find("viewBox", at + 1)) {
-    size_t p = at + 7;
-    while (p < s.size() && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
-    if (p >= s.size() || s[p] != '=') continue;
-    ++p;
-    while (p < s.size() && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
-    if (p >= s.size() || (s[p] != '"' && s[p] != '\'')) continue;
-    ++p;
-    while (p < s.size() && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
-    bool ok = true;
-    for (int i = 0; i < 4 && ok; ++i) {
-      if (i > 0) {
-        size_t sep = p;
-        while (p < s.size() && (s[p] == ' ' || s[p] == ',')) ++p;
-        if (p == sep) ok = false;
-      }
-      size_t b = p;
-      while (p < s.size() && numChar(s[p])) ++p;
-      if (!ok || p == b) { ok = false; break; }
-      std::string t = s.substr(b, p - b);
-      char* end = nullptr;
-      v[i] = std::strtod(t.c_str(), &end);
-      ok = *end == 0 && std::isfinite(v[i]);
-    }
-    if (ok) return true;
+  size_t p = 0;
+  for (int i = 0; i < 4; ++i) {
+    size_t sep = p;
+    while (p < s.size() && (s[p] == ' ' || s[p] == ',' || std::isspace(static_cast<unsigned char>(s[p])))) ++p;
+    if (i > 0 && p == sep) return false;
+    size_t b = p;
+    while (p < s.size() && numChar(s[p])) ++p;
+    if (p == b || p - b > 32) return false;
+    std::string t = s.substr(b, p - b);
+    char* end = nullptr;
+    v[i] = std::strtod(t.c_str(), &end);
+    if (*end != 0 || !std::isfinite(v[i])) return false;
   }
-  return false;
+  while (p < s.size() && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
+  return p == s.size();
 }
 
-// Reads the viewBox and refuses what the rasteriser must never see; "" when the picture may be drawn.
+// Reads the picture through and its viewBox, and refuses what the rasteriser must never see; "" when the
+// picture may be drawn.
 std::string Art::check() {
+  RootSize size;
+  if (std::string why = svgStructure(data, size); !why.empty()) return why;
   double v[4];
-  // a picture is at most a few stage widths; beyond that it is a broken file, not art
-  bool vbOk = readViewBox(data, v) && std::fabs(v[0]) <= kMaxArtSize && std::fabs(v[1]) <= kMaxArtSize &&
-              v[2] > 0 && v[3] > 0 && v[2] <= kMaxArtSize && v[3] <= kMaxArtSize;
-  if (!vbOk) return "has no usable viewBox (4 numbers, sizes 0.." + std::to_string(int(kMaxArtSize)) + ")";
+  // a picture is at most a few stage widths and at least a speck; beyond that it is a broken file, not art
+  bool vbOk = readViewBox(size.viewBox, v) && std::fabs(v[0]) <= kMaxArtSize && std::fabs(v[1]) <= kMaxArtSize &&
+              v[2] >= kMinArtSize && v[3] >= kMinArtSize && v[2] <= kMaxArtSize && v[3] <= kMaxArtSize;
+  if (!vbOk)
+    return "has no usable viewBox on <svg> (4 numbers, sizes " + std::to_string(kMinArtSize).substr(0, 4) + ".." +
+           std::to_string(int(kMaxArtSize)) + ")";
+  // the rasteriser scales the drawing by width / viewBox width: a size far from the viewBox's blows it up
+  for (auto [attr, box] : {std::pair{&size.width, v[2]}, {&size.height, v[3]}})
+    if (!attr->empty()) {
+      double w = std::strtod(attr->c_str(), nullptr);
+      if (w != 0 && !(w / box <= 64 && box / w <= 64)) return "has a width or height far from its viewBox";
+    }
   vx = float(v[0]), vy = float(v[1]), vw = float(v[2]), vh = float(v[3]);
-  if (std::string why = svgHazard(data); !why.empty()) return why;
-  return svgStructure(data);
+  return svgHazard(data);
 }
 
 Art* Library::loadArt(const std::string& name, const std::string& where) {

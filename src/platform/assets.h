@@ -16,7 +16,7 @@ struct SDL_Surface;
 namespace tt {
 
 // Bounds of a picture: its viewBox in stage units, and the texture it may become.
-inline constexpr float kMaxArtSize = 4096;
+inline constexpr float kMaxArtSize = 4096, kMinArtSize = 0.01f;
 inline constexpr double kMaxTexture = 8192;
 
 // Bounds of what the loader builds, far above what the game ships (docs/asset-format.md lists both): a

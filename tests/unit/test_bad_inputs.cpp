@@ -127,12 +127,14 @@ TEST(BadInputs, ASpanOfMoreKeysThanAClipCountsIsRefused) {
 
 TEST(BadInputs, BrokenPicturesAreRefusedBeforeTheRasteriserSeesThem) {
   struct Case { const char* file; const char* want; };
-  for (const Case& c : std::vector<Case>{{"svg_stof_viewbox.svg", "no usable viewBox"},
+  for (const Case& c : std::vector<Case>{{"svg_stof_viewbox.svg", "starts with <svgviewBox>, not <svg>"},
                                          {"viewbox_dash.svg", "no usable viewBox"},
                                          {"viewbox_1e99.svg", "no usable viewBox"},
                                          {"viewbox_3e9.svg", "no usable viewBox"},
                                          {"viewbox_100000.svg", "no usable viewBox"},
                                          {"svg_viewbox_50k_digits.svg", "no usable viewBox"},
+                                         // "eviewBox" is no viewBox to the rasteriser: it drew at a size of its own
+                                         {"svg_viewbox_in_another_name.svg", "no blank before the attribute eviewBox"},
                                          {"single_stop_gradient.svg", "a single stop"},
                                          {"svg_second_stop_fake.svg", "a single stop"},
                                          {"svg_second_stop_in_comment.svg", "a single stop"},
