@@ -80,11 +80,18 @@ std::string svgHazard(const std::string& svg) {
     char* end = nullptr;
     double v = std::strtod(svg.c_str() + i, &end);
     if (end == svg.c_str() + i) continue;
-    if (!std::isfinite(v) || std::fabs(v) > 1e5) return "holds a number out of range (" + svg.substr(i, std::min<size_t>(12, size_t(end - svg.c_str()) - i)) + ")";
+    if (!std::isfinite(v) || std::fabs(v) > kMaxSvgNumber) return "holds a number out of range (" + svg.substr(i, std::min<size_t>(12, size_t(end - svg.c_str()) - i)) + ")";
     ++numbers;
     i = size_t(end - svg.c_str()) - 1;
   }
   if (numbers > 200000) return "has too many numbers for one picture";
+  // a transform in a style (an attribute or a <style>) would escape the bound on transforms
+  for (size_t at = svg.find("transform"); at != std::string::npos; at = svg.find("transform", at + 1)) {
+    size_t q = at + 9;
+    while (q < svg.size() && std::isspace(static_cast<unsigned char>(svg[q]))) ++q;
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(svg[at - 1])) || q >= svg.size() || svg[q] != '=')
+      return "has a transform outside a transform attribute";
+  }
   return gradientStops(svg);
 }
 
@@ -93,6 +100,59 @@ bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c 
 // Reads the picture's XML through: every tag finished, every attribute quoted, every element closed
 // in order, and one <svg> root whose width and height (when given) are not negative. That is what a
 // cut-off or garbled file breaks, and finding it needs no rasterising.
+// How far a transform list can stretch a drawing (a bound on its largest scale) and move it (a bound on its
+// offset), or false when it is not one the rasteriser reads as we do.
+bool transformBound(const std::string& t, double& stretch, double& shift) {
+  stretch = 1, shift = 0;
+  size_t p = 0;
+  auto blank = [&] { while (p < t.size() && (std::isspace(static_cast<unsigned char>(t[p])) || t[p] == ',')) ++p; };
+  for (blank(); p < t.size(); blank()) {
+    size_t b = p;
+    while (p < t.size() && std::isalpha(static_cast<unsigned char>(t[p]))) ++p;
+    std::string name = t.substr(b, p - b);
+    while (p < t.size() && std::isspace(static_cast<unsigned char>(t[p]))) ++p;
+    if (p >= t.size() || t[p] != '(') return false;
+    size_t close = t.find(')', p);
+    if (close == std::string::npos) return false;
+    std::vector<double> a;
+    for (size_t q = p + 1; q < close;) {
+      char* end = nullptr;
+      double v = std::strtod(t.c_str() + q, &end);
+      size_t used = size_t(end - t.c_str());
+      if (used == q) {
+        if (!std::isspace(static_cast<unsigned char>(t[q])) && t[q] != ',') return false;
+        ++q;
+        continue;
+      }
+      if (!std::isfinite(v) || used > close) return false;
+      a.push_back(v);
+      q = used;
+    }
+    p = close + 1;
+    double st = 1, sh = 0;
+    auto n = a.size();
+    if (name == "matrix" && n == 6) {
+      st = std::max(std::fabs(a[0]) + std::fabs(a[2]), std::fabs(a[1]) + std::fabs(a[3]));
+      sh = std::fabs(a[4]) + std::fabs(a[5]);
+    } else if (name == "translate" && (n == 1 || n == 2)) {
+      sh = std::fabs(a[0]) + (n == 2 ? std::fabs(a[1]) : 0);
+    } else if (name == "scale" && (n == 1 || n == 2)) {
+      st = std::max(std::fabs(a[0]), n == 2 ? std::fabs(a[1]) : 0);
+    } else if (name == "rotate" && (n == 1 || n == 3)) {
+      sh = n == 3 ? 2 * (std::fabs(a[1]) + std::fabs(a[2])) : 0;
+    } else if ((name == "skewX" || name == "skewY") && n == 1) {
+      st = 1 + std::fabs(std::tan(a[0] * 3.14159265358979 / 180));
+    } else {
+      return false;
+    }
+    // applied after what came before in the list: the offset is stretched by what follows it too
+    shift = shift * st + sh;
+    stretch *= st;
+    if (!(stretch <= 1e9 && shift <= 1e12)) return false;
+  }
+  return true;
+}
+
 struct RootSize {
   std::string viewBox, width, height;  // the <svg> element's own attributes, as written
 };
@@ -100,6 +160,11 @@ struct RootSize {
 std::string svgStructure(const std::string& s, RootSize& size) {
   const size_t n = s.size();
   std::vector<std::string_view> open;
+  // what the transforms of the open elements do together: the drawing may not be stretched or moved far
+  struct Place {
+    double stretch = 1, shift = 0;
+  };
+  std::vector<Place> places{Place{}};
   bool root = false;
   auto starts = [&](size_t p, std::string_view w) { return s.compare(p, w.size(), w) == 0; };
   auto skipSpace = [&](size_t& p) {
@@ -137,6 +202,7 @@ std::string svgStructure(const std::string& s, RootSize& size) {
       if (p >= n || s[p] != '>') return "has an unfinished " + tag;
       if (open.empty() || open.back() != name) return "closes " + tag + " where it is not open";
       open.pop_back();
+      places.pop_back();
       i = p + 1;
       continue;
     }
@@ -148,6 +214,7 @@ std::string svgStructure(const std::string& s, RootSize& size) {
     root = root || isRoot;
     bool selfClosed = false;
     std::vector<std::string_view> seen;  // this element's attributes: each once
+    Place here = places.back();
     for (;;) {
       const size_t blank = p;
       skipSpace(p);
@@ -178,11 +245,20 @@ std::string svgStructure(const std::string& s, RootSize& size) {
         double v = std::strtod(s.c_str() + p + 1, nullptr);
         if (!(v >= 0) || !std::isfinite(v)) return "has a negative or unreadable " + std::string(attr) + " on <svg>";
       }
+      if (attr == "transform") {
+        double st, sh;
+        if (!transformBound(s.substr(p + 1, e - p - 1), st, sh)) return "has a transform it cannot read in " + tag;
+        const Place& outer = places.back();
+        here.stretch = outer.stretch * st;
+        here.shift = outer.shift + outer.stretch * sh;
+        if (!(here.stretch <= kMaxSvgStretch && here.shift <= kMaxSvgNumber))
+          return "has transforms that stretch or move the drawing far past its picture in " + tag;
+      }
       if (isRoot && (attr == "viewBox" || attr == "width" || attr == "height"))
         (attr == "viewBox" ? size.viewBox : attr == "width" ? size.width : size.height) = s.substr(p + 1, e - p - 1);
       p = e + 1;
     }
-    if (!selfClosed) open.push_back(name);
+    if (!selfClosed) open.push_back(name), places.push_back(here);
     i = p + 1;
   }
   if (!open.empty()) return "ends inside <" + std::string(open.back()) + ">";

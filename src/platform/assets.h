@@ -17,6 +17,9 @@ namespace tt {
 
 // Bounds of a picture: its viewBox in stage units, and the texture it may become.
 inline constexpr float kMaxArtSize = 4096, kMinArtSize = 0.01f;
+// Numbers in a picture, and how far its transforms together may stretch it: the rasteriser works in 32-bit
+// fixed point and overflows on drawings far outside their picture.
+inline constexpr double kMaxSvgNumber = 20000, kMaxSvgStretch = 64;
 inline constexpr double kMaxTexture = 8192;
 
 // Bounds of what the loader builds, far above what the game ships (docs/asset-format.md lists both): a

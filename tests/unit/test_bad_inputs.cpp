@@ -133,6 +133,7 @@ TEST(BadInputs, BrokenPicturesAreRefusedBeforeTheRasteriserSeesThem) {
                                          {"viewbox_3e9.svg", "no usable viewBox"},
                                          {"viewbox_100000.svg", "no usable viewBox"},
                                          {"svg_viewbox_50k_digits.svg", "no usable viewBox"},
+                                         {"svg_nested_scales.svg", "transforms that stretch or move the drawing far"},
                                          // "eviewBox" is no viewBox to the rasteriser: it drew at a size of its own
                                          {"svg_viewbox_in_another_name.svg", "no blank before the attribute eviewBox"},
                                          {"single_stop_gradient.svg", "a single stop"},
