@@ -18,7 +18,7 @@ void BM_SoundLengths(benchmark::State& state) {
     total = 0;
     for (auto& f : files) {
       std::string data;
-      if (!tt::readFile(f, data)) return state.SkipWithError(("cannot read " + f).c_str());
+      if (!tt::readFile(f, data, tt::kMaxSoundBytes).empty()) return state.SkipWithError(("cannot read " + f).c_str());
       double s = tt::oggSeconds(data);
       if (s < 0) return state.SkipWithError((f + " is no sound").c_str());
       total += s;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/assets.h"
@@ -20,10 +21,8 @@ static std::string assetDir() {
   if (char* base = SDL_GetBasePath()) {
     std::string p = std::string(base) + "assets";
     SDL_free(base);
-    if (SDL_RWops* rw = SDL_RWFromFile((p + "/fonts/round.ttf").c_str(), "rb")) {
-      SDL_RWclose(rw);
-      return p;
-    }
+    std::error_code ec;  // looked at, never opened: a FIFO there must not hold the start
+    if (std::filesystem::is_directory(p + "/fonts", ec)) return p;
   }
   return TT_ASSET_DIR;
 }
@@ -36,9 +35,13 @@ int main(int, char**) {
     return 1;
   }
   Library lib;
-  if (!lib.load({assetDir()})) {
+  lib.load({assetDir()});
+  // what --check rejects never starts: a script that cannot find its child would strand the child
+  std::vector<std::string> faults = lib.errors();
+  for (auto& m : lib.checkScripts()) faults.push_back(m);
+  if (!faults.empty()) {
     std::string msg;
-    for (auto& e : lib.errors()) {
+    for (auto& e : faults) {
       std::fprintf(stderr, "%s\n", e.c_str());
       if (msg.size() < 2000) msg += e + "\n";
     }

@@ -60,7 +60,11 @@ Sim::Sim(SimOptions o) : o_(std::move(o)) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (o_.assets.empty()) o_.assets.push_back(TT_ASSET_DIR);
   lib_.fontDirs.push_back(std::string(TT_ASSET_DIR) + "/fonts");
-  loaded_ = lib_.load(o_.assets);
+  lib_.load(o_.assets);
+  // what --check finds stops the start too; classes of another symbol set (tests link several) are not asked
+  startFaults_ = lib_.errors();
+  for (auto& m : lib_.checkScripts(false)) startFaults_.push_back(m);
+  loaded_ = startFaults_.empty();
   engine_ = std::make_unique<Engine>(lib_, o_.seed);
   auto snd = std::make_unique<HeadlessSound>();
   engine_->sound = std::move(snd);

@@ -31,7 +31,8 @@ public:
   explicit Sim(SimOptions o);
   ~Sim();
   bool loaded() const { return loaded_; }
-  const std::vector<std::string>& loadErrors() const { return lib_.errors(); }
+  // what stops the start: the load's faults and the scripted symbols' unmet needs
+  const std::vector<std::string>& loadErrors() const { return startFaults_; }
   std::vector<std::string> check() const;  // asset faults and script/symbol mismatches
   bool start();                              // puts the root on the display
 
@@ -64,6 +65,7 @@ private:
   SDL_Renderer* sdlr_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   bool loaded_ = false;
+  std::vector<std::string> startFaults_;
   std::string tmpStore_;
   std::string scriptDir_;
 };

@@ -99,8 +99,12 @@ Sound* Library::loadSound(const std::string& name, const std::string& where) {
   }
   std::string path = findFile(soundFile, name);
   std::string data;
-  if (path.empty() || !readFile(path, data)) {
+  if (path.empty()) {
     error(where + ": sound \"" + name + "\" not found (" + soundFile(roots_.back(), name) + ")");
+    return nullptr;
+  }
+  if (std::string why = readFile(path, data, kMaxSoundBytes); !why.empty()) {
+    error(where + ": sound \"" + name + "\": " + why);
     return nullptr;
   }
   std::string why;

@@ -75,6 +75,15 @@ std::string upper(const std::string& s, const std::string& lang) {
   return r;
 }
 
+// The menu's titles as the buttons show them, in each language the shell has: the loader checks that
+// the title font draws every letter ("tr-TR" writes BRİDGE).
+const DrawnTexts kMenuTitles([] {
+  std::vector<std::string> v;
+  for (const char* lang : {"en-US", "tr-TR", "zh-CN", "zh-HK", "zh-TW"})
+    for (int j = 0; j < 9; ++j) v.push_back(upper(kTitles[j], lang) + "(" + std::to_string(j + 1) + ")");
+  return v;
+});
+
 // The progress one copy of the save holds: 1..9, or 0 when it holds none the game could have written.
 // A text holding a whole number 1..9 ("5") counts as that number: the progress is plain to read in it.
 int progressIn(const nlohmann::json& save) {

@@ -279,7 +279,7 @@ TEST(Mix, EverySoundPlaysThroughSdlMixerAsLongAsItsHeadersSay) {
       auto slash = name.find('/');
       Sound s{name, std::string(TT_ASSET_DIR) + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".ogg"};
       std::string data;
-      ASSERT_TRUE(readFile(s.path, data));
+      ASSERT_EQ(readFile(s.path, data, kMaxSoundBytes), "");
       sound.play(s, nullptr);
       auto* c = static_cast<Mix_Chunk*>(s.chunk);
       ASSERT_TRUE(c) << Mix_GetError();
