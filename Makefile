@@ -11,7 +11,10 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# only the game itself: the tests and benchmarks are for make test and make bench
+play: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target tinytrek
 	./$(BUILD)/tinytrek
 
 test: build
@@ -31,9 +34,14 @@ sanitize: deps
 # Fuzz every loader and the script parser (clang, libFuzzer) for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# The SVG rasteriser is built from Debian's source of the image library, instrumented like the rest.
+SVG_SRC = build-fuzz/debsrc
 fuzz: deps
-	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_symbols fuzz_svg fuzz_wav fuzz_store fuzz_script
+	@ls -d $(SVG_SRC)/libsdl2-image-*/IMG_svg.c >/dev/null 2>&1 || bash tools/debian-source.sh $(SVG_SRC) libsdl2-image
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_C_FLAGS="$(FUZZ_FLAGS)" \
+	  -DTT_SVG_RASTERISER_SRC="$$(dirname $$(ls -d $(CURDIR)/$(SVG_SRC)/libsdl2-image-*/IMG_svg.c | head -1))" >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_symbols fuzz_svg fuzz_ogg fuzz_store fuzz_script
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp bash fuzz/run.sh $(CURDIR)/build-fuzz $(FUZZ_SECONDS)
 
 # The tests built with clang (the phones' compiler) under ASan and UBSan, float-to-int casts included.

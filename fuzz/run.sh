@@ -13,12 +13,13 @@ seed() {  # seed TARGET FILES...
 }
 seed symbols "$here"/tests/fixture/fx/*.json "$here"/tests/bad-inputs/*.json "$here"/assets/shell/shell.json
 seed svg "$here"/tests/fixture/fx/art/*.svg "$here"/tests/bad-inputs/*.svg "$here"/assets/common/art/baby_head.svg
-seed wav "$here"/tests/fixture/fx/sounds/*.wav "$here"/tests/bad-inputs/*.wav
+seed ogg "$here"/tests/fixture/fx/sounds/*.ogg "$here"/tests/bad-inputs/*.ogg "$here"/tests/bad-inputs/*.wav \
+  "$here"/assets/story/sounds/intro_music.ogg
 seed store "$here"/tests/bad-inputs/json_text_font_number.json
 echo '{"levelCompleted":5}' > "$corpus/store/plain.json"
 seed script "$here"/tests/scenarios/fixture_*.tts "$here"/tests/bad-inputs/script/*.tts
 status=0
-for t in symbols svg wav store script; do
+for t in symbols svg ogg store script; do
   bin=$build/fuzz/fuzz_$t
   [ -x "$bin" ] || { echo "fuzz_$t is not built"; exit 1; }
   echo "fuzz_$t: $secs s"

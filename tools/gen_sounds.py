@@ -4,7 +4,11 @@
     python3 tools/gen_sounds.py            # writes all of assets/*/sounds/
     python3 tools/gen_sounds.py step pop   # only these
 
-Standard library only. Same recipes give the same bytes on every run.
+Standard library, and the Ogg Vorbis encoder and decoder of the vorbis-tools
+that tools/install-deps.sh installs (pinned: same recipes give the same bytes
+on every run, with that version). Each sound is encoded at the lowest quality
+that keeps its peak and RMS within LEVEL_SLACK_DB of the rendered sound, and
+its levels before encoding go to tools/sounds/levels.tsv.
 
 A recipe is a list of layers that get mixed, softened (WARM_LP) and then
 scaled so its peak sits at PEAK_DB, or lower when that would make it louder
@@ -42,8 +46,8 @@ import math
 import os
 import random
 import struct
+import subprocess
 import sys
-import wave
 import zlib
 
 SR = 22050
@@ -55,6 +59,8 @@ FADE_OUT = 0.020      # ...or stops on one
 MIN_ATTACK = 0.004    # the softest a tap may start, whatever the recipe says
 MIN_RELEASE = 0.03
 WARM_LP = 6500        # the whole sound through a gentle low-pass: no fizz on top
+ENCODER = "oggenc from vorbis-tools 1.4.2"  # the bytes depend on it: tools/install-deps.sh pins it
+LEVEL_SLACK_DB = 0.5  # the most an encoded sound's peak or RMS may move (the check allows 1 dB)
 
 WAVES = {
     "sine": [[1, 1]],
@@ -691,30 +697,92 @@ def measure(samples):
     return 20 * math.log10(peak / 32768), loudness([v / 32768 for v in samples])
 
 
-def write_wav(path, samples):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(SR)
-        w.writeframes(struct.pack("<%dh" % len(samples), *samples))
+def levels(samples):
+    """(sample peak, RMS over the whole sound) in dBFS of 16-bit samples."""
+    peak = max(abs(v) for v in samples) or 1
+    rms = math.sqrt(sum(v * v for v in samples) / max(len(samples), 1)) or 1
+    return 20 * math.log10(peak / 32768), 20 * math.log10(rms / 32768)
+
+
+def check_encoder():
+    try:
+        have = subprocess.run(["oggenc", "--version"], capture_output=True, text=True).stdout.strip()
+    except FileNotFoundError:
+        have = "no oggenc"
+    if have != ENCODER:
+        raise SystemExit("%s, not %s: run tools/install-deps.sh" % (have, ENCODER))
+
+
+def decode(ogg):
+    """The 16-bit samples of an Ogg Vorbis file's bytes (oggdec, mono)."""
+    raw = subprocess.run(["oggdec", "-Q", "-R", "-o", "-", "-"], input=ogg,
+                         capture_output=True, check=True).stdout
+    return struct.unpack("<%dh" % (len(raw) // 2), raw)
+
+
+def encode(name, samples):
+    """Ogg Vorbis bytes of a sound, at the lowest quality (0 to 10) whose decoded peak and RMS
+    stay within LEVEL_SLACK_DB: noise (hiss, sizzle) comes out louder at low qualities. The
+    decoded peak never passes the rendered one (the game's mixer counts on that headroom): a
+    sound whose peak would is turned down by the difference and encoded again."""
+    want = levels(samples)
+    serial = str(zlib.crc32(name.encode()) & 0x7fffffff)  # a fixed stream number: same bytes every run
+    for q in range(11):
+        gain = 1.0
+        for _ in range(4):
+            pcm = samples if gain == 1.0 else [int(round(v * gain)) for v in samples]
+            ogg = subprocess.run(["oggenc", "-Q", "-q", str(q), "--serial", serial, "-r", "-B", "16", "-C", "1",
+                                  "-R", str(SR), "-o", "-", "-"], input=struct.pack("<%dh" % len(pcm), *pcm),
+                                 capture_output=True, check=True).stdout
+            got = levels(decode(ogg))
+            if got[0] <= want[0]:
+                break
+            gain *= 10 ** ((want[0] - got[0] - 0.02) / 20)
+        if got[0] <= want[0] and all(abs(g - w) <= LEVEL_SLACK_DB for g, w in zip(got, want)):
+            return ogg, q
+    raise SystemExit("%s: no quality keeps its level within %.1f dB" % (name, LEVEL_SLACK_DB))
 
 
 def out_path(root, name):
     folder, base = name.split("/")
-    return os.path.join(root, "assets", folder, "sounds", base + ".wav")
+    return os.path.join(root, "assets", folder, "sounds", base + ".ogg")
+
+
+LEVELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds", "levels.tsv")
+
+
+def read_levels(path=LEVELS):
+    """{name: (peak, rms)} of tools/sounds/levels.tsv."""
+    with open(path) as f:
+        rows = [line.rstrip("\n").split("\t") for line in f][1:]
+    return {r[0]: (float(r[1]), float(r[2])) for r in rows if r and r[0]}
+
+
+def write_levels(table, path=LEVELS):
+    with open(path, "w") as f:
+        f.write("sound\tpeak\trms\n")
+        for name in sorted(table):
+            f.write("%s\t%.2f\t%.2f\n" % ((name,) + table[name]))
 
 
 def main(argv):
+    check_encoder()
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     wanted = argv or list(SOUNDS)
+    table = read_levels()
     for name in SOUNDS:
         if name in wanted or name.split("/")[1] in wanted:
             samples = render(name)
-            write_wav(out_path(root, name), samples)
+            ogg, q = encode(name, samples)
+            path = out_path(root, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(ogg)
+            table[name] = tuple(round(v, 2) for v in levels(samples))
             peak, loud = measure(samples)
-            print("%-24s %5.2f s  peak %6.1f dBFS  loudness %6.1f dB" %
-                  (name, len(samples) / SR, peak, loud))
+            print("%-24s %5.2f s  peak %6.1f dBFS  loudness %6.1f dB  q%d %6d bytes" %
+                  (name, len(samples) / SR, peak, loud, q, len(ogg)))
+    write_levels(table)
 
 
 if __name__ == "__main__":

@@ -1,13 +1,11 @@
 #!/usr/bin/env python3
-"""Checks the sound generator and the WAVs it left in assets/.
+"""Checks the sound generator and the Ogg files it left in assets/.
 
     python3 -m unittest tools/test_gen_sounds.py   (or: pytest tools/)
 """
 import os
 import sys
-import tempfile
 import unittest
-import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_sounds as gen  # noqa: E402
@@ -112,20 +110,16 @@ class Sounds(unittest.TestCase):
     def test_same_recipe_same_bytes(self):
         self.assertEqual(gen.render("common/splash"), self.rendered["common/splash"])
 
-    def test_committed_wavs_match_the_recipes(self):
-        # catches a recipe edit without a rerun, and a hand-edited WAV
-        with tempfile.TemporaryDirectory() as tmp:
-            for name, s in self.rendered.items():
-                with self.subTest(name):
-                    fresh = gen.out_path(tmp, name)
-                    gen.write_wav(fresh, s)
-                    kept = gen.out_path(ROOT, name)
-                    with wave.open(kept) as w:
-                        self.assertEqual((w.getnchannels(), w.getsampwidth(),
-                                          w.getframerate()), (1, 2, 22050))
-                    with open(fresh, "rb") as a, open(kept, "rb") as b:
-                        self.assertTrue(a.read() == b.read(),
-                                        "%s is stale: run tools/gen_sounds.py" % kept)
+    def test_committed_files_match_the_recipes(self):
+        # catches a recipe edit without a rerun, and a hand-edited file
+        gen.check_encoder()
+        for name, s in self.rendered.items():
+            with self.subTest(name):
+                kept = gen.out_path(ROOT, name)
+                with open(kept, "rb") as f:
+                    self.assertTrue(f.read() == gen.encode(name, s)[0],
+                                    "%s is stale: run tools/gen_sounds.py" % kept)
+                self.assertEqual(gen.read_levels()[name], tuple(round(v, 2) for v in gen.levels(s)))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
-// The game itself in the headless simulator: the whole play-through, 1000 launches and teardowns of random
+// The game itself in the headless simulator: the whole play-through, 4000 launches and teardowns of random
 // levels, and each level's launch from the menu, cold and warm. Memory is the process's resident set.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,6 +28,11 @@ double rssMb() {  // resident now
     std::fclose(f);
   }
   return double(rss) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double heapMb() {  // in use by the program: what a leak grows, whatever the allocator keeps besides
+  struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 double peakMb() {  // the most resident so far in this process
@@ -90,17 +96,24 @@ void BM_PlayThrough(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// 1000 launches of random levels from the menu, each played a second and torn down by the return button,
-// with its frames drawn. The resident set after the first 100 and at the end shows any growth.
-void BM_LaunchTeardown1000(benchmark::State& state) {
+// Launches of random levels from the menu (4000), each played a second and torn down by the return button,
+// with its frames drawn. The resident set after the first 100 and at the end shows any growth: a child who
+// plays for weeks without closing the app must not find it slower or killed.
+void BM_LaunchTeardown(benchmark::State& state) {
+  const int launches = int(state.range(0));
+  // One allocator arena: the worker threads that rasterise pictures otherwise fill arenas of their own, and
+  // the resident set would wander by several MB with how they happen to be filled. The allocator fixes its
+  // arena count once, so this holds only when the row runs first in its process (run it alone).
+  mallopt(M_ARENA_MAX, 1);
   double warm = 0, end = 0, peak = 0, warmTex = 0, endTex = 0, lo = 1e9, hi = 0, poolWarm = 0, poolEnd = 0;
+  double heapWarm = 0, heapEnd = 0, full = 0;
   for (auto _ : state) {
     Game g(9);
     std::mt19937 rng(7);
     std::vector<int> in;
     for (auto& l : levels())
       if (present(l) && l.n > 1) in.push_back(l.n);  // button 1 plays the story
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < launches; ++i) {
       int n = in[rng() % in.size()];
       std::string why;
       g.sim->tap(button(n), why);
@@ -113,26 +126,36 @@ void BM_LaunchTeardown1000(benchmark::State& state) {
       g.sim->tap("btn_R", why);
       g.sim->frames(2);
       g.draw();
-      if (i == 99) warm = rssMb(), warmTex = double(g.r().textureBytes()) / (1024.0 * 1024.0);
+      if (i % 100 == 99) {  // sampled at rest on the menu: the worker done, the clearance run
+        g.waitPrewarm();
+        g.sim->engine().memory->collect();
+      }
+      if (i == 99) warm = rssMb(), warmTex = double(g.r().textureBytes()) / (1024.0 * 1024.0), heapWarm = heapMb();
       if (i >= 99 && i % 100 == 99) lo = std::min(lo, rssMb()), hi = std::max(hi, rssMb());
       if (i == 99) poolWarm = double(tt::clippool::heldBytes()) / (1024.0 * 1024.0);
+      if (i == 999) full = rssMb();  // the trace and the advert log have filled their rings by now
     }
     end = rssMb();
+    heapEnd = heapMb();
     endTex = double(g.r().textureBytes()) / (1024.0 * 1024.0);
     poolEnd = double(tt::clippool::heldBytes()) / (1024.0 * 1024.0);
     peak = peakMb();
   }
   state.counters["rss_after_100_MB"] = warm;
-  state.counters["rss_after_1000_MB"] = end;
+  state.counters["rss_end_MB"] = end;
+  state.counters["rss_after_1000_MB"] = full;
+  state.counters["rss_growth_MB"] = end - full;  // from the 1000th launch to the last
+  state.counters["heap_after_100_MB"] = heapWarm;  // in use by the program
+  state.counters["heap_end_MB"] = heapEnd;
   state.counters["peak_MB"] = peak;
   state.counters["rss_min_MB"] = lo;  // sampled every 100 from the 100th on
   state.counters["rss_max_MB"] = hi;
   state.counters["textures_after_100_MB"] = warmTex;
-  state.counters["textures_after_1000_MB"] = endTex;
+  state.counters["textures_end_MB"] = endTex;
   state.counters["clip_pool_after_100_MB"] = poolWarm;  // the clip pool's slabs, in use or waiting
-  state.counters["clip_pool_after_1000_MB"] = poolEnd;
+  state.counters["clip_pool_end_MB"] = poolEnd;
 }
-BENCHMARK(BM_LaunchTeardown1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LaunchTeardown)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // A level's launch from the menu: the launching tap, the ticks until the scene stands on its frame 2 (the
 // garden and the story wait there for a timer; virtual time, so only the ticks count) and that frame drawn.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -22,10 +23,8 @@ static std::string assetDir() {
   if (char* base = SDL_GetBasePath()) {
     std::string p = std::string(base) + "assets";
     SDL_free(base);
-    if (SDL_RWops* rw = SDL_RWFromFile((p + "/fonts/round.ttf").c_str(), "rb")) {
-      SDL_RWclose(rw);
-      return p;
-    }
+    std::error_code ec;  // looked at, never opened: a FIFO there must not hold the start
+    if (std::filesystem::is_directory(p + "/fonts", ec)) return p;
   }
   return TT_ASSET_DIR;
 }
@@ -39,11 +38,10 @@ int main(int, char**) {
   }
   // the assets load while the window and its drawing context come up (the slow part on many GPUs)
   Library lib;
-  bool loaded = false;
 #ifdef __EMSCRIPTEN__
-  loaded = lib.load({assetDir()});  // no threads in the browser build
+  lib.load({assetDir()});  // no threads in the browser build
 #else
-  std::thread loader([&] { loaded = lib.load({assetDir()}); });
+  std::thread loader([&] { lib.load({assetDir()}); });
 #endif
   SDL_Window* win = SDL_CreateWindow("Tiny Trek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1260, 795,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -55,9 +53,12 @@ int main(int, char**) {
 #ifndef __EMSCRIPTEN__
   loader.join();
 #endif
-  if (!loaded) {
+  // what --check rejects never starts: a script that cannot find its child would strand the child
+  std::vector<std::string> faults = lib.errors();
+  for (auto& m : lib.checkScripts()) faults.push_back(m);
+  if (!faults.empty()) {
     std::string msg;
-    for (auto& e : lib.errors()) {
+    for (auto& e : faults) {
       std::fprintf(stderr, "%s\n", e.c_str());
       if (msg.size() < 2000) msg += e + "\n";
     }
@@ -73,9 +74,18 @@ int main(int, char**) {
     return 1;
   }
   Renderer renderer(sr, lib);
-  int ow, oh;
-  SDL_GetRendererOutputSize(sr, &ow, &oh);
-  renderer.setOutputSize(ow, oh);
+  // the stage fills the window; on an upright screen it is turned where the page asks for it (a phone
+  // that would not stay sideways), so that it keeps its shape
+  auto fitOutput = [&] {
+    int ow, oh;
+    SDL_GetRendererOutputSize(sr, &ow, &oh);
+#ifdef __EMSCRIPTEN__
+    renderer.setOutputSize(ow, oh, oh > ow && webTurnsUpright());
+#else
+    renderer.setOutputSize(ow, oh);
+#endif
+  };
+  fitOutput();
   renderer.startPrewarm({"shell", "common"});  // while the loading screen shows; the shell adds each scene's area
 
   Engine engine(lib, uint32_t(SDL_GetTicks64() ^ SDL_GetPerformanceCounter()));
@@ -107,8 +117,7 @@ int main(int, char**) {
   auto toStage = [&](int wx, int wy, float& x, float& y) {
     int w, h;
     SDL_GetWindowSize(win, &w, &h);
-    x = wx * Engine::kStageW / std::max(1, w);
-    y = wy * Engine::kStageH / std::max(1, h);
+    renderer.fit().toStage(float(wx) / std::max(1, w), float(wy) / std::max(1, h), x, y);
   };
   // one pass: the events, the ticks that are due, and a frame drawn when one ticked
   auto step = [&] {
@@ -132,9 +141,14 @@ int main(int, char**) {
           toStage(ev.motion.x, ev.motion.y, x, y);
           engine.move(x, y);
           break;
-        case SDL_FINGERDOWN: engine.press(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
-        case SDL_FINGERUP: engine.release(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
-        case SDL_FINGERMOTION: engine.move(ev.tfinger.x * Engine::kStageW, ev.tfinger.y * Engine::kStageH); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+          renderer.fit().toStage(ev.tfinger.x, ev.tfinger.y, x, y);
+          if (ev.type == SDL_FINGERDOWN) engine.press(x, y);
+          else if (ev.type == SDL_FINGERUP) engine.release(x, y);
+          else engine.move(x, y);
+          break;
         case SDL_KEYDOWN:
           if (ev.key.repeat) break;
           if ((phone && ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK) ||
@@ -145,9 +159,8 @@ int main(int, char**) {
         case SDL_APP_DIDENTERFOREGROUND: engine.setPaused(false); last = SDL_GetPerformanceCounter(); break;
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            SDL_GetRendererOutputSize(sr, &ow, &oh);
             float before = renderer.scale();
-            renderer.setOutputSize(ow, oh);
+            fitOutput();
             if (renderer.scale() != before) renderer.prewarmAgain();
           }
           break;

@@ -60,7 +60,11 @@ Sim::Sim(SimOptions o) : o_(std::move(o)) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (o_.assets.empty()) o_.assets.push_back(TT_ASSET_DIR);
   lib_.fontDirs.push_back(std::string(TT_ASSET_DIR) + "/fonts");
-  loaded_ = lib_.load(o_.assets);
+  lib_.load(o_.assets);
+  // what --check finds stops the start too; classes of another symbol set (tests link several) are not asked
+  startFaults_ = lib_.errors();
+  for (auto& m : lib_.checkScripts(false)) startFaults_.push_back(m);
+  loaded_ = startFaults_.empty();
   engine_ = std::make_unique<Engine>(lib_, o_.seed);
   auto snd = std::make_unique<HeadlessSound>();
   engine_->sound = std::move(snd);
@@ -96,6 +100,7 @@ Sim::~Sim() {
 std::vector<std::string> Sim::check() const {
   auto out = lib_.errors();
   for (auto& m : lib_.checkScripts()) out.push_back(m);
+  for (auto& m : indexBoards(lib_, o_.root).faults) out.push_back(m);
   return out;
 }
 
@@ -193,7 +198,10 @@ std::string Sim::query(const std::string& qin, bool& ok) {
     if (head == "playing") return c.isPlaying() ? "true" : "false";
     if (head == "visible") return c.visible() ? "true" : "false";
     if (head == "field" || head == "field?") {
-      if (c.fields().count(name)) return c.get(name).text();
+      if (e.boards().active() && !e.boards().find(c.symbol(), name))
+        return ok = false, path + " has no flag \"" + name + "\" on its board";
+      auto it = c.fields().find(name);
+      if (it != c.fields().end()) return it->second.text();
       if (head == "field?") return "none";
       return ok = false, path + " has no field \"" + name + "\" (field? asks whether it is unset)";
     }
@@ -227,7 +235,9 @@ std::string Sim::query(const std::string& qin, bool& ok) {
   if (head == "sounds") return join(e.sound->playing());
   if (head == "started") {  // how many times a sound was started
     auto* hs = dynamic_cast<HeadlessSound*>(e.sound.get());
-    return std::to_string(hs ? std::count(hs->started.begin(), hs->started.end(), arg) : 0);
+    if (!hs) return "0";
+    auto it = hs->started.find(arg);
+    return std::to_string(it == hs->started.end() ? 0 : it->second);
   }
   if (head == "stopall") {
     auto* hs = dynamic_cast<HeadlessSound*>(e.sound.get());
@@ -237,9 +247,10 @@ std::string Sim::query(const std::string& qin, bool& ok) {
     double n;
     if (!count(arg, n) || n > 1e9) return ok = false, "log needs a line number";
     long long i = (long long)n;
-    return i >= 1 && i <= (long long)e.traceLines().size() ? e.traceLines()[size_t(i - 1)] : "none";
+    const std::string* line = i >= 1 ? e.traceLine(uint64_t(i)) : nullptr;  // none once out of the ring
+    return line ? *line : "none";
   }
-  if (head == "loglines") return std::to_string(e.traceLines().size());
+  if (head == "loglines") return std::to_string(e.traceCount());
   if (head == "prompts") return std::to_string(e.alerts().size());
   if (head == "advert") return e.adverts && e.adverts->showing() ? "true" : "false";
   if (head == "exited") return e.app->exited() ? "true" : "false";
@@ -301,9 +312,12 @@ bool Sim::eval(const std::string& expr, std::string& actual, bool& ok) {
   return false;
 }
 
-bool Sim::shot(const std::string& file) {
+bool Sim::shot(const std::string& file) { return shot(file, nullptr); }
+
+bool Sim::shot(const std::string& file, const std::function<void(SDL_Surface*)>& over) {
   if (!renderer_) return false;
   renderer_->draw(*engine_);
+  if (over) over(surface_);
   return IMG_SavePNG(surface_, file.c_str()) == 0;
 }
 
@@ -321,6 +335,16 @@ void Sim::dump(std::ostream& out) {
 bool Sim::command(const std::string& raw, std::string& why, std::ostream& out) {
   std::string line = trim(uncomment(raw));
   if (line.empty()) return true;
+  // $(QUERY) reads a value into the line first: "tap gate.panel.k$(frame gate.panel.d1)"
+  for (size_t at, from = 0; (at = line.find("$(", from)) != std::string::npos;) {
+    size_t end = line.find(')', at);
+    if (end == std::string::npos) return why = "$( without its )", false;
+    bool ok;
+    std::string v = query(line.substr(at + 2, end - at - 2), ok);
+    if (!ok) return why = line.substr(at, end - at + 1) + ": " + v, false;
+    line.replace(at, end - at + 1, v);
+    from = at + v.size();  // a value is never read again as a query
+  }
   std::string cmd = line, arg;
   auto sp = line.find(' ');
   if (sp != std::string::npos) {
@@ -445,6 +469,10 @@ int Sim::run(std::istream& in, const std::string& name, std::ostream& out, std::
   while (std::getline(in, line)) {
     ++no;
     std::string why;
+    if (beforeTap) {
+      std::string l = trim(uncomment(line));
+      if (l.rfind("tap ", 0) == 0) beforeTap(fs::path(name).stem().string() + ":" + std::to_string(no));
+    }
     if (!command(line, why, out)) {
       err << name << ":" << no << ": " << trim(line) << "\n  " << why << "\n";
       return 1;

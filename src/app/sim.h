@@ -1,5 +1,6 @@
 #pragma once
 // The simulator: the same game, headless, driven by a script on virtual time.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -30,7 +31,8 @@ public:
   explicit Sim(SimOptions o);
   ~Sim();
   bool loaded() const { return loaded_; }
-  const std::vector<std::string>& loadErrors() const { return lib_.errors(); }
+  // what stops the start: the load's faults and the scripted symbols' unmet needs
+  const std::vector<std::string>& loadErrors() const { return startFaults_; }
   std::vector<std::string> check() const;  // asset faults and script/symbol mismatches
   bool start();                              // puts the root on the display
 
@@ -45,6 +47,10 @@ public:
   bool tap(const std::string& path, std::string& why);
   void frames(int n);
   bool shot(const std::string& file);
+  // The frame drawn, then `over` drawn on the picture before it is written.
+  bool shot(const std::string& file, const std::function<void(SDL_Surface*)>& over);
+  // Called before every `tap` line of a script runs, with "script:line".
+  std::function<void(const std::string& where)> beforeTap;
   void dump(std::ostream& out);
 
   Engine& engine() { return *engine_; }
@@ -59,6 +65,7 @@ private:
   SDL_Renderer* sdlr_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   bool loaded_ = false;
+  std::vector<std::string> startFaults_;
   std::string tmpStore_;
   std::string scriptDir_;
 };

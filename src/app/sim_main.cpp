@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "audit.h"
+#include "platform/board.h"
 #include "sim.h"
 #ifdef TT_GAME_SIM
 #include "shell/game_shell.h"
@@ -15,7 +17,8 @@ using namespace tt;
 static int usage() {
   std::cerr << "usage: tinytrek-sim [--script FILE] [--store DIR] [--seed N] [--lang CODE]\n"
                "                    [--os android|ios|other] [--ads none|fake] [--check]\n"
-               "                    [--assets DIR]... [--root SYMBOL] [--progress N] [--out DIR]\n";
+               "                    [--assets DIR]... [--root SYMBOL] [--progress N] [--out DIR]\n"
+               "       tinytrek-sim --audit AREA --scenarios DIR [--pictures DIR [--at SCRIPT:LINE]...] [--all]\n";
   return 2;
 }
 
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
   std::string script;
   bool check = false;
   long progress = 0;
+  AuditRun audit;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&](std::string& v) { if (i + 1 >= argc) return false; v = argv[++i]; return true; };
@@ -57,6 +61,11 @@ int main(int argc, char** argv) {
     } else if (a == "--assets" && next(v)) o.assets.push_back(v);
     else if (a == "--root" && next(v)) o.root = v;
     else if (a == "--out" && next(v)) o.outDir = v;
+    else if (a == "--audit" && next(v)) audit.area = v;
+    else if (a == "--scenarios" && next(v)) audit.scenarios = v;
+    else if (a == "--pictures" && next(v)) audit.pictures = v;
+    else if (a == "--at" && next(v)) audit.at.push_back(v);
+    else if (a == "--all") audit.all = true;
     else if (a == "--progress" && next(v)) {
       char* end = nullptr;
       progress = std::strtol(v.c_str(), &end, 10);
@@ -64,8 +73,14 @@ int main(int argc, char** argv) {
     }
     else return usage();
   }
+  if (!audit.area.empty()) {  // every tap target of a level's scenarios, measured
+    if (audit.scenarios.empty()) return usage();
+    audit.storeProgress = storeProgress;
+    return runAudit(audit, std::cout, std::cerr);
+  }
   Sim sim(o);
   if (check) {
+    for (auto& b : listBoards()) std::cout << b << "\n";  // the flag boards, then what is wrong
     auto faults = sim.check();
     for (auto& f : faults) std::cout << f << "\n";
     if (faults.empty()) std::cout << "check: " << sim.library().symbols().size() << " symbols, "

@@ -15,6 +15,7 @@
 #include "platform/assets.h"
 #include "platform/clip.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 #include "platform/symbol.h"
 
 namespace tt {
@@ -84,6 +85,8 @@ Clip& resolve(const std::string& path) {
 
 }  // namespace
 
+bool webTurnsUpright() { return EM_ASM_INT({ return Module.turnUpright ? 1 : 0; }) != 0; }
+
 [[noreturn]] void runInBrowser(Engine& engine, std::function<void()> step) {
   game = &engine;
   stepFn = std::move(step);
@@ -99,7 +102,7 @@ using namespace tt;
 
 extern "C" {
 
-// {"scene": "Level1", "progress": 2, "stored": 1, "time": ms, "frames": n, "prompts": n}
+// {"scene": "Level1", "progress": 2, "stored": 1, "time": ms, "frames": n, "prompts": n, "turned": bool}
 EMSCRIPTEN_KEEPALIVE const char* tt_web_state() {
   if (!game) return "{}";
   Clip& s = game->sceneOf ? game->sceneOf() : Clip::absent();
@@ -109,7 +112,8 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_state() {
   };
   reply = "{\"scene\":" + quoted(s.alive() ? s.symbolName() : "none") + ",\"progress\":" + num("progress") +
           ",\"stored\":" + num("stored") + ",\"time\":" + std::to_string(game->now()) +
-          ",\"frames\":" + std::to_string(game->tickCount()) + ",\"prompts\":" + std::to_string(game->alerts().size()) + "}";
+          ",\"frames\":" + std::to_string(game->tickCount()) + ",\"prompts\":" + std::to_string(game->alerts().size()) +
+          ",\"turned\":" + (game->renderer && game->renderer->fit().turned ? "true" : "false") + "}";
   return reply.c_str();
 }
 

@@ -9,7 +9,11 @@ namespace {
 class AdvertsBase : public Adverts {
 public:
   void setListener(std::function<void(const AdvertEvent&)> fn) override { listener_ = std::move(fn); }
-  void nativeLog(const std::string& line) override { log_.push_back(line); }
+  // the service's log keeps its last lines, like the trace: every launch adds a line or two
+  void nativeLog(const std::string& line) override {
+    log_.push_back(line);
+    if (log_.size() > kLogLines) log_.erase(log_.begin());
+  }
   const std::vector<std::string>& nativeLogLines() const override { return log_; }
   // events are delivered between frames, on the game thread
   void update() override {
@@ -20,6 +24,7 @@ public:
   }
 
 protected:
+  static constexpr size_t kLogLines = 2000;
   void post(AdvertEvent e) { pending_.push_back(std::move(e)); }
   std::function<void(const AdvertEvent&)> listener_;
   std::vector<std::string> log_;

@@ -1,8 +1,11 @@
 #include "assets.h"
 
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <string_view>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
 
 #include "assets_ahead.h"
 #include "assets_io.h"
@@ -28,35 +32,53 @@ std::string artFile(const std::string& root, const std::string& name) {
 std::string soundFile(const std::string& root, const std::string& name) {
   auto slash = name.find('/');
   if (slash == std::string::npos) return "";
-  return root + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".wav";
+  return root + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".ogg";
 }
 
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // straight into the text, at its size: no second copy through a string stream
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0 || !in) {  // no size to ask for (a pipe): read it through
-    in.clear();
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+std::string readFile(const std::string& path, std::string& out, size_t limit) {
+  out.clear();
+  // non-blocking, so a FIFO without a writer cannot hold the start; then only regular files are read
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot read " + path + ": " + std::strerror(errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return "cannot read " + path + ": " + std::strerror(errno);
+  if (!S_ISREG(st.st_mode)) return path + " is not a regular file";
+  if (uint64_t(st.st_size) > limit)
+    return path + " is too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(limit) + ")";
+  out.resize(size_t(st.st_size));
+  size_t got = 0;
+  for (;;) {
+    if (got == out.size()) {
+      // the file may have grown since fstat: one byte more than the limit allows is enough to know
+      if (out.size() > limit) {
+        out.clear();
+        return path + " is too large (at most " + std::to_string(limit) + " bytes)";
+      }
+      out.resize(std::min(limit + 1, out.size() + 4096));
+    }
+    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int e = errno;
+      out.clear();
+      return "cannot read " + path + ": " + std::strerror(e);
+    }
+    if (n == 0) break;
+    got += size_t(n);
   }
-  out.resize(size_t(size));
-  in.read(out.data(), size);
-  out.resize(size_t(in.gcount()));
-  return true;
+  out.resize(got);
+  return "";
 }
 
+// area/name by hand: a regular expression on a long name overflows the stack
 bool plainName(const std::string& n) {
-  // [A-Za-z0-9_-]+ "/" [A-Za-z0-9_-]+, checked by hand: a regular expression costs more than the rest of a name's load
-  auto part = [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-  };
-  const size_t slash = n.find('/');
+  if (n.size() > kMaxNameLength) return false;
+  auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+  size_t slash = n.find('/');
   if (slash == std::string::npos || slash == 0 || slash + 1 == n.size()) return false;
   for (size_t i = 0; i < n.size(); ++i)
     if (i != slash && !part(n[i])) return false;
@@ -65,20 +87,26 @@ bool plainName(const std::string& n) {
 
 // The file of a name in the last asset folder that has it ("" when none does).
 std::string Library::findFile(std::string (*fileOf)(const std::string&, const std::string&), const std::string& name) const {
+  std::error_code ec;  // a name the file system cannot take is not found, never an exception
   for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
-    if (fs::exists(fileOf(*r, name))) return fileOf(*r, name);
+    if (fs::exists(fileOf(*r, name), ec)) return fileOf(*r, name);
   return "";
 }
 
 std::string Library::fontPath(const std::string& font) const {
+  // a font is a plain name in fonts/, never a way elsewhere
+  if (font.empty() || font.size() > kMaxNameLength) return "";
+  for (char c : font)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return "";
+  std::error_code ec;
   for (auto r = roots_.rbegin(); r != roots_.rend(); ++r)
     for (const char* ext : {".ttf", ".otf"}) {
       std::string p = *r + "/fonts/" + font + ext;
-      if (fs::exists(p)) return p;
+      if (fs::exists(p, ec)) return p;
     }
   for (auto& d : fontDirs)
     for (const char* ext : {".ttf", ".otf"})
-      if (fs::exists(d + "/" + font + ext)) return d + "/" + font + ext;
+      if (fs::exists(d + "/" + font + ext, ec)) return d + "/" + font + ext;
   return "";
 }
 
@@ -89,11 +117,11 @@ const Symbol* Library::symbol(const std::string& name) const {
 
 void Library::loadFile(const std::string& root, const std::string& file) {
   if (JsonAhead* j = ahead_ ? ahead_->json(file) : nullptr) {
-    if (!j->readOk) return error(fs::relative(file, root).string() + ": cannot be read");
+    if (!j->readError.empty()) return error(j->readError);
     return loadText(root, file, j->text, j->parsed ? &j->doc : nullptr);
   }
   std::string text;
-  if (!readFile(file, text)) return error(fs::relative(file, root).string() + ": cannot be read");
+  if (std::string why = readFile(file, text, kMaxSymbolFileBytes); !why.empty()) return error(why);
   loadText(root, file, text);
 }
 
@@ -106,6 +134,25 @@ void Library::loadText(const std::string& root, const std::string& file, const s
   }
 }
 
+namespace {
+
+std::string trailText(const std::vector<const Symbol*>& path) {
+  std::string t;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path.size() > 8 && i == 4) {  // a long chain: its ends say enough
+      t += " > ...";
+      i = path.size() - 4;
+    }
+    t += (t.empty() ? "" : " > ") + path[i]->name;
+  }
+  return t;
+}
+
+}  // namespace
+
+// Links spans to their symbols, then walks the symbol graph (by hand: its depth is the files' to choose)
+// to cut what could never be built: a symbol inside itself, nesting past kMaxNesting, a subtree of more
+// than kMaxClips clips. Last the per-frame tables, within their budgets.
 void Library::resolve() {
   for (auto& [name, s] : symbols_) {
     for (size_t li = 0; li < s->layers.size(); ++li)
@@ -117,6 +164,128 @@ void Library::resolve() {
           error(s->file + ": symbol \"" + name + "\": layers[" + std::to_string(li) + "][" + std::to_string(si) +
                 "].symbol: unknown symbol \"" + sp.symbolName + "\"");
       }
+  }
+  struct Info {
+    int state = 0;       // 0 not seen, 1 on the walk, 2 done
+    int depth = 0;       // symbols nested, itself included
+    uint64_t clips = 0;  // the most clips its instance holds at once, itself included
+    bool refused = false;
+    const Symbol* deepest = nullptr;  // the child through which the depth is reached
+  };
+  std::unordered_map<const Symbol*, Info> info;
+  info.reserve(symbols_.size());  // no rehash: references into it stay good
+  struct Step {
+    Symbol* s;
+    size_t li = 0, si = 0;
+  };
+  auto cutAll = [](Symbol* s) {
+    for (auto& layer : s->layers)
+      for (auto& sp : layer) sp.symbol = nullptr;
+  };
+  auto finish = [&](Symbol* s) {
+    Info& in = info[s];
+    in.state = 2;
+    bool childRefused = false;
+    for (auto& layer : s->layers)
+      for (auto& sp : layer)
+        if (sp.symbol) {
+          const Info& ci = info[sp.symbol];
+          childRefused = childRefused || ci.refused;
+          if (ci.depth + 1 > in.depth) in.depth = ci.depth + 1, in.deepest = sp.symbol;
+        }
+    if (!in.depth) in.depth = 1;
+    // the most clips alive at once: children of overlapping spans add up, each with its own subtree
+    std::vector<std::pair<int, int64_t>> ev;
+    for (auto& layer : s->layers)
+      for (auto& sp : layer) {
+        if (sp.symbolName.empty() ? !sp.art : !sp.symbol) continue;
+        int64_t w = sp.symbol ? int64_t(info[sp.symbol].clips) : 1;
+        ev.emplace_back(sp.from, w);
+        ev.emplace_back(sp.to + 1, -w);
+      }
+    std::sort(ev.begin(), ev.end());
+    int64_t cur = 0, most = 0;
+    for (auto& [f, w] : ev) most = std::max(most, cur += w);
+    in.clips = std::min<uint64_t>(1 + uint64_t(most), kMaxClips + 1);  // saturates: 2^40 stays a number
+    if (childRefused) {
+      in.refused = true;  // the fault is named at the child
+    } else if (in.depth > kMaxNesting) {
+      std::vector<const Symbol*> path;
+      for (const Symbol* p = s; p; p = info[p].deepest) path.push_back(p);
+      error(s->file + ": symbol \"" + s->name + "\": layers: symbols nested more than " + std::to_string(kMaxNesting) +
+            " deep (" + trailText(path) + ")");
+      in.refused = true;
+    } else if (in.clips > kMaxClips) {
+      error(s->file + ": symbol \"" + s->name + "\": layers: an instance would hold more than " +
+            std::to_string(kMaxClips) + " clips");
+      in.refused = true;
+    }
+    if (in.refused) {  // nothing of it is built
+      cutAll(s);
+      in.depth = 1;
+      in.clips = 1;
+    }
+  };
+  for (auto& [name, root] : symbols_) {
+    if (info[root.get()].state) continue;
+    std::vector<Step> walk{{root.get()}};
+    info[root.get()].state = 1;
+    while (!walk.empty()) {
+      Step& st = walk.back();
+      Symbol* s = st.s;
+      Symbol* next = nullptr;
+      while (!next && st.li < s->layers.size()) {
+        if (st.si >= s->layers[st.li].size()) {
+          ++st.li, st.si = 0;
+          continue;
+        }
+        Span& sp = s->layers[st.li][st.si++];
+        if (!sp.symbol) continue;
+        Symbol* child = const_cast<Symbol*>(sp.symbol);
+        Info& ci = info[child];
+        if (ci.state == 1) {  // back onto the walk: the symbol contains itself
+          std::vector<const Symbol*> path;
+          size_t k = 0;
+          while (walk[k].s != child) ++k;
+          for (; k < walk.size(); ++k) path.push_back(walk[k].s);
+          path.push_back(child);
+          error(s->file + ": symbol \"" + s->name + "\": layers: contains itself (" + trailText(path) + ")");
+          sp.symbol = nullptr;  // break the loop so nothing builds forever
+        } else if (ci.state == 0) {
+          ci.state = 1;
+          next = child;
+        }
+      }
+      if (next) walk.push_back({next});
+      else {
+        finish(s);
+        walk.pop_back();
+      }
+    }
+  }
+  // the per-frame tables: bounded for each symbol and for the whole library, checked before they are made
+  uint64_t allFrames = 0, allPlaced = 0;
+  size_t pastBudget = 0;  // symbols refused once the library's budget is spent: the first is named
+  for (auto& [name, s] : symbols_) {
+    uint64_t placed = 0;
+    for (auto& layer : s->layers)
+      for (auto& sp : layer)
+        if (sp.symbolName.empty() ? sp.art != nullptr : sp.symbol != nullptr) placed += uint64_t(sp.to - sp.from + 1);
+    std::string over;
+    if (placed > kMaxPlacements)
+      over = "its spans fill " + std::to_string(placed) + " frame places, at most " + std::to_string(kMaxPlacements);
+    else if (allFrames + uint64_t(s->frames) > kMaxLibraryFrames)
+      over = "the symbols' frames pass " + std::to_string(kMaxLibraryFrames) + " in all";
+    else if (allPlaced + placed > kMaxLibraryPlacements)
+      over = "the symbols' spans fill more than " + std::to_string(kMaxLibraryPlacements) + " frame places in all";
+    if (!over.empty()) {
+      if (placed > kMaxPlacements || !pastBudget++) error(s->file + ": symbol \"" + name + "\": frames: too big: " + over);
+      s->layers.clear();  // an empty clip of one frame instead
+      s->frames = 1;
+      placed = 0;
+    }
+    allFrames += uint64_t(s->frames);
+    allPlaced += placed;
     s->active.assign(s->frames + 1, {});
     s->changes.assign(s->frames + 2, 0);
     for (size_t li = 0; li < s->layers.size(); ++li)
@@ -130,35 +299,7 @@ void Library::resolve() {
     s->maxChildren = 0;
     for (auto& a : s->active) s->maxChildren = std::max(s->maxChildren, a.size());
   }
-  // a symbol that contains itself would never finish building
-  std::map<const Symbol*, int> state;
-  std::function<bool(const Symbol*, std::vector<std::string>&)> visit = [&](const Symbol* s, std::vector<std::string>& trail) {
-    int& st = state[s];
-    if (st == 2) return false;
-    trail.push_back(s->name);
-    if (st == 1) return true;
-    st = 1;
-    for (auto& layer : s->layers)
-      for (auto& sp : layer)
-        if (sp.symbol && visit(sp.symbol, trail)) return true;
-    st = 2;
-    trail.pop_back();
-    return false;
-  };
-  for (auto& [name, s] : symbols_) {
-    std::vector<std::string> trail;
-    if (visit(s.get(), trail)) {
-      std::string t;
-      for (auto& n : trail) t += (t.empty() ? "" : " > ") + n;
-      error(s->file + ": symbol \"" + name + "\": layers: contains itself (" + t + ")");
-      for (auto& layer : s->layers)
-        for (auto& sp : layer) sp.symbol = nullptr;  // break the loop so nothing builds forever
-      std::fill(s->changes.begin(), s->changes.end(), 1);
-      Symbol* sym = s.get();  // a lambda may not capture a structured binding (clang)
-      for (auto& a : sym->active) a.erase(std::remove_if(a.begin(), a.end(), [sym](auto p) {
-        return !sym->layers[p.first][p.second].art; }), a.end());
-    }
-  }
+  if (pastBudget > 1) error("and " + std::to_string(pastBudget - 1) + " more symbols past the budget of frames, refused");
 }
 
 bool Library::loadString(const std::string& text, const std::string& fileName, const std::string& root) {
@@ -188,7 +329,8 @@ bool Library::load(const std::vector<std::string>& folders) {
     while (!ec && it != end) {
       std::error_code fe;
       last = it->path().string();
-      if (it->is_regular_file(fe) && it->path().extension() == ".json") files.push_back(last);
+      // a FIFO or a device by a symbol file's name is a fault the reader names, not a file to skip
+      if (!it->is_directory(fe) && it->path().extension() == ".json") files.push_back(last);
       it.increment(ec);
     }
     if (ec) error(last + ": an asset folder cannot be read: " + ec.message());
@@ -201,15 +343,16 @@ bool Library::load(const std::vector<std::string>& folders) {
     for (auto& f : filesOf[r]) loadFile(roots_[r], f);
   ahead_.reset();  // pictures no symbol uses are read again if the game asks for them
   resolve();
+  checkFonts();
   return errors_.empty();
 }
 
-std::vector<std::string> Library::checkScripts() const {
+std::vector<std::string> Library::checkScripts(bool absent) const {
   std::vector<std::string> out;
   for (auto& [name, info] : classRegistry()) {
     const Symbol* s = symbol(name);
     if (!s) {
-      out.push_back("class " + name + ": no symbol \"" + name + "\" in the assets");
+      if (absent) out.push_back("class " + name + ": no symbol \"" + name + "\" in the assets");
       continue;
     }
     for (auto& l : info.needs.labels)

@@ -27,8 +27,8 @@ ReadAhead::ReadAhead(const std::vector<std::string>& jsonFiles, const std::vecto
     auto& j = json_[f] = std::make_unique<JsonAhead>();
     JsonAhead* at = j.get();
     work.push_back([at, f] {
-      at->readOk = readFile(f, at->text);
-      if (at->readOk) at->parsed = at->doc.read(at->text, at->why);
+      at->readError = readFile(f, at->text, kMaxSymbolFileBytes);
+      if (at->readError.empty()) at->parsed = at->doc.read(at->text, at->why);
     });
   }
   for (auto& root : roots) {
@@ -43,8 +43,8 @@ ReadAhead::ReadAhead(const std::vector<std::string>& jsonFiles, const std::vecto
         ArtAhead* at = a.get();
         work.push_back([at, path] {
           at->art = std::make_unique<Art>();
-          at->readOk = readFile(path, at->art->data) && at->art->data.find("<svg") != std::string::npos;
-          if (at->readOk) at->why = at->art->check();
+          at->readError = readFile(path, at->art->data, kMaxSvgBytes);
+          if (at->readError.empty() && at->art->data.find("<svg") != std::string::npos) at->why = at->art->check();
         });
       }
     }

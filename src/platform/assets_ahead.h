@@ -13,7 +13,7 @@
 namespace tt {
 
 struct JsonAhead {
-  bool readOk = false;  // the file could be read
+  std::string readError;  // why the file could not be read ("" when it was)
   std::string text;
   JsonDoc doc;
   bool parsed = false;  // the text is well-formed JSON (else the loader words the fault)
@@ -21,7 +21,7 @@ struct JsonAhead {
 };
 
 struct ArtAhead {
-  bool readOk = false;  // read, and an SVG file at all
+  std::string readError;  // why the file could not be read ("" when it was)
   std::unique_ptr<Art> art;
   std::string why;  // what Art::check found ("" when it may be drawn)
 };

@@ -464,12 +464,15 @@ void Clip::setText(const std::string& s) {
 // --- flags ---
 
 Value Clip::get(const std::string& name) const {
+  if (alive_ && eng_) eng_->checkField(*this, name, false);
   if (!extra_) return Value();
   auto it = extra_->fields.find(name);
   return it == extra_->fields.end() ? Value() : it->second;
 }
 void Clip::set(const std::string& name, const Value& v) {
-  if (alive_) extra().fields[name] = v;
+  if (!alive_) return;
+  if (eng_) eng_->checkField(*this, name, true);
+  extra().fields[name] = v;
 }
 
 Clip::Extra& Clip::extra() {

@@ -65,6 +65,9 @@ std::shared_ptr<Clip> Engine::createFromSpan(const Span& sp) {
 
 Clip& Engine::start(const std::string& rootSymbol) {
   clear();
+  boards_ = indexBoards(lib_, rootSymbol);
+  offBoard_.clear();
+  for (auto& f : boards_.faults) contentError(f);
   root_ = create(rootSymbol);
   if (!root_) return Clip::absent();
   drain();
@@ -86,8 +89,22 @@ void Engine::contentError(const std::string& msg) {
   else std::fprintf(stderr, "content error: %s\n", msg.c_str());
 }
 
+const std::string* Engine::traceLine(uint64_t n) const {
+  const uint64_t first = traceCount_ - trace_.size() + 1;
+  return n >= first && n <= traceCount_ ? &trace_[size_t(n - first)] : nullptr;
+}
+
+void Engine::checkField(const Clip& c, const std::string& name, bool write) {
+  if (!boards_.active() || boards_.find(c.symbol(), name)) return;
+  if (!offBoard_.insert({c.symbol(), (write ? "w:" : "r:") + name}).second) return;
+  contentError(std::string(write ? "writes" : "reads") + " flag \"" + name + "\" of " + c.pathName() + " (" +
+               (c.symbol() ? c.symbolName() : std::string("a picture")) + "), which is not on its board");
+}
+
 void Engine::trace(const std::string& line) {
   trace_.push_back(line);
+  ++traceCount_;
+  if (trace_.size() > kTraceLines) trace_.pop_front();
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -342,7 +359,7 @@ void Engine::dispatchPress(float x, float y) {
     return;
   }
   HitResult r = hitTest(x, y);
-  if (!r.target) return;
+  bool answered = false;
   // the bubbling path, copied first: handlers may remove clips on it
   std::vector<std::shared_ptr<Clip>> path;
   for (Clip* c = r.target; c; c = c->parentPtr()) path.push_back(c->shared_from_this());
@@ -358,9 +375,11 @@ void Engine::dispatchPress(float x, float y) {
         auto o = h.owner.lock();
         if (!o || !o->alive()) continue;
       }
+      answered = true;
       h.fn();
     }
   }
+  if (!answered && onUnansweredPress) onUnansweredPress(x, y);
 }
 
 void Engine::showAlert(Alert a) { alerts_.push_back(std::move(a)); }

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "board.h"
 #include "clip.h"
 #include "services.h"
 
@@ -72,6 +74,9 @@ public:
   float pointerY() const { return py_; }
   bool pointerDown() const { return pdown_; }
   std::function<void(float, float)> onPointerMove, onPointerUp;
+  // A press that no handler took: nothing was hit, or neither the target nor any ancestor has a
+  // handler. Not called while a prompt is up. The game may answer it; it must not take taps itself.
+  std::function<void(float, float)> onUnansweredPress;
 
   // Timers on the game clock. The owner's removal cancels them.
   int setTimer(double ms, bool repeat, std::function<void()> fn, const Clip* owner = nullptr);
@@ -102,10 +107,18 @@ public:
   void contentError(const std::string& msg);
   const std::vector<std::string>& contentErrors() const { return errors_; }
   std::function<void(const std::string&)> onContentError;
+  // A field read or written off its clip's board is a content error, reported once per clip kind and
+  // name (a cue that reads it every frame would flood the list). Nothing is checked without boards.
+  void checkField(const Clip& c, const std::string& name, bool write);
+  const BoardIndex& boards() const { return boards_; }
 
-  // The debug trace (what `log` writes besides the service's log).
+  // The debug trace (what `log` writes besides the service's log): a ring of the last lines, so a long
+  // session does not grow with it. Lines are numbered from 1 since the start, kept or not.
+  static constexpr size_t kTraceLines = 2000;
   void trace(const std::string& line);
-  const std::vector<std::string>& traceLines() const { return trace_; }
+  const std::deque<std::string>& traceLines() const { return trace_; }  // the last kTraceLines at most
+  uint64_t traceCount() const { return traceCount_; }                   // every line written so far
+  const std::string* traceLine(uint64_t n) const;                       // line n (from 1), null once dropped
 
   // --- for clips ---
   void queueCue(Clip& c);
@@ -146,7 +159,11 @@ private:
   float px_ = 0, py_ = 0;
   bool pdown_ = false;
   std::vector<Alert> alerts_;
-  std::vector<std::string> errors_, trace_;
+  std::vector<std::string> errors_;
+  std::deque<std::string> trace_;
+  uint64_t traceCount_ = 0;
+  BoardIndex boards_;
+  std::set<std::pair<const Symbol*, std::string>> offBoard_;
   bool inTick_ = false;
 };
 

@@ -33,13 +33,22 @@ Renderer::~Renderer() {
   if (canvasImg_) pixman_image_unref(canvasImg_);
 }
 
-void Renderer::setOutputSize(int w, int h) {
-  outW_ = std::max(1, w);
-  outH_ = std::max(1, h);
-  sx_ = outW_ / Engine::kStageW;
-  sy_ = outH_ / Engine::kStageH;
+Mat StageFit::toOutput() const {
+  if (!turned) return {w / Engine::kStageW, 0, 0, h / Engine::kStageH, 0, 0};
+  // stage x runs down the output, stage y from its right edge to its left
+  return {0, h / Engine::kStageW, -w / Engine::kStageH, 0, float(w), 0};
+}
+
+void StageFit::toStage(float fx, float fy, float& x, float& y) const {
+  x = (turned ? fy : fx) * Engine::kStageW;
+  y = (turned ? 1 - fx : fy) * Engine::kStageH;
+}
+
+void Renderer::setOutputSize(int w, int h, bool turned) {
+  fit_ = {std::max(1, w), std::max(1, h), turned};
+  out_ = fit_.toOutput();
   // rasterise at the display scale, to the nearest eighth, so a resize does not re-rasterise for nothing
-  float s = std::max(sx_, sy_);
+  float s = std::max(std::hypot(out_.a, out_.b), std::hypot(out_.c, out_.d));
   int bucket = std::max(1, int(std::lround(s * 8)));
   rasterScale_ = bucket / 8.f;
 }
@@ -118,7 +127,8 @@ Renderer::Tex Renderer::makeTex(SDL_Surface* s) {
 // How much a picture under `m` (stage units) would stretch its display-scale texture: the longer of
 // its two axes on screen.
 float Renderer::magnification(const Mat& m) const {
-  return std::max(std::hypot(m.a * sx_, m.b * sy_), std::hypot(m.c * sx_, m.d * sy_)) / rasterScale_;
+  Mat t = out_ * m;
+  return std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d)) / rasterScale_;
 }
 
 // The texture size (in eighths of a pixel per unit) for a picture magnified so much. A picture drawn
@@ -281,10 +291,11 @@ void Renderer::drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h
   Uint8 a = Uint8(std::clamp(alpha, 0.f, 1.f) * 255 + 0.5f);
   int blend = t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (blend != t.blend) SDL_SetTextureBlendMode(t.t, SDL_BlendMode(t.blend = blend));
-  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+  const Mat o = out_ * m;
+  if (o.b == 0 && o.c == 0 && o.a > 0 && o.d > 0) {
     // axis-aligned: a plain scaled copy, the fast path of every renderer
     if (a != t.alphaMod) SDL_SetTextureAlphaMod(t.t, Uint8(t.alphaMod = a));
-    SDL_FRect dst{(m.a * x + m.tx) * sx_, (m.d * y + m.ty) * sy_, m.a * w * sx_, m.d * h * sy_};
+    SDL_FRect dst{o.a * x + o.tx, o.d * y + o.ty, o.a * w, o.d * h};
     SDL_RenderCopyF(r_, t.t, nullptr, &dst);
     ++drawCalls_;
     return;
@@ -295,8 +306,8 @@ void Renderer::drawQuad(Tex& t, const Mat& m, float x, float y, float w, float h
   SDL_Vertex vx[4];
   for (int i = 0; i < 4; ++i) {
     float ox, oy;
-    m.apply(px[i], py[i], ox, oy);
-    vx[i].position = {ox * sx_, oy * sy_};
+    o.apply(px[i], py[i], ox, oy);
+    vx[i].position = {ox, oy};
     vx[i].color = {255, 255, 255, a};
     vx[i].tex_coord = {u[i], v[i]};
   }
@@ -370,7 +381,7 @@ void Renderer::blit(Tex& t, const Mat& m, float x, float y, float w, float h, fl
   const int ga = int(std::clamp(alpha, 0.f, 1.f) * 256 + 0.5f);  // 0..256
   if (ga == 0) return;
   // picture texel -> output pixel, and back
-  Mat toOut = Mat{sx_, 0, 0, sy_, 0, 0} * m * Mat{w / t.w, 0, 0, h / t.h, x, y};
+  Mat toOut = out_ * m * Mat{w / t.w, 0, 0, h / t.h, x, y};
   Mat inv;
   if (!toOut.invert(inv)) return;
   // a million texels a pixel: a speck too small to see, and past what 16.16 steps hold
@@ -456,16 +467,21 @@ void Renderer::blit(Tex& t, const Mat& m, float x, float y, float w, float h, fl
 
 void Renderer::fill(float x, float y, float w, float h, unsigned rgba) {
   ++drawCalls_;
+  // a stage rectangle stays one on the output, turned or not
+  float ax, ay, bx, by;
+  out_.apply(x, y, ax, ay);
+  out_.apply(x + w, y + h, bx, by);
+  const float left = std::min(ax, bx), top = std::min(ay, by), right = std::max(ax, bx), bottom = std::max(ay, by);
   if (!canvas_) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), Uint8(rgba));
-    SDL_FRect r{x * sx_, y * sy_, w * sx_, h * sy_};
-    SDL_RenderFillRectF(r_, &r);
+    SDL_FRect rect{left, top, right - left, bottom - top};
+    SDL_RenderFillRectF(r_, &rect);
     return;
   }
   clearNow();
-  int x0 = std::max(0, int(x * sx_)), y0 = std::max(0, int(y * sy_));
-  int x1 = std::min(canvas_->w, int((x + w) * sx_)), y1 = std::min(canvas_->h, int((y + h) * sy_));
+  int x0 = std::max(0, int(left)), y0 = std::max(0, int(top));
+  int x1 = std::min(canvas_->w, int(right)), y1 = std::min(canvas_->h, int(bottom));
   if (x0 >= x1 || y0 >= y1) return;
   // pixman's colours are premultiplied, 16 bits a channel
   const uint32_t a = rgba & 255;

@@ -11,6 +11,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "geometry.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -23,14 +25,25 @@ class Engine;
 class Clip;
 class Library;
 struct Art;
-struct Mat;
+
+// How the stage lies on an output of w x h pixels: stretched to fill it (the exact fit, as on a phone).
+// Turned, it lies a quarter turn clockwise, its top along the output's right edge: an upright screen then
+// shows it as the same screen held sideways would (turned to the left, as a sideways-locked app).
+struct StageFit {
+  int w = 840, h = 530;
+  bool turned = false;
+  Mat toOutput() const;  // stage units -> output pixels
+  // a point of the output, as fractions of its width and height (a touch), in stage units
+  void toStage(float fx, float fy, float& x, float& y) const;
+};
 
 class Renderer {
 public:
   // Draws into `r`, whose output is `outW` x `outH` pixels; the stage is stretched to fill it.
   Renderer(SDL_Renderer* r, Library& lib);
   ~Renderer();
-  void setOutputSize(int w, int h);
+  void setOutputSize(int w, int h, bool turned = false);
+  const StageFit& fit() const { return fit_; }
   // Headless: draw straight into this picture in software (bilinear, premultiplied alpha) instead of
   // SDL's software triangles: pixman for upright pictures and fills, our own span loop for turned ones.
   void drawInto(SDL_Surface* canvas);
@@ -94,8 +107,9 @@ private:
   pixman_image* canvasImg_ = nullptr;
   bool clearPending_ = false;  // the clear waits for the first picture: a covering background skips it
   Library& lib_;
-  int outW_ = 840, outH_ = 530;
-  float sx_ = 1, sy_ = 1, rasterScale_ = 1;
+  StageFit fit_;
+  Mat out_;  // stage units -> output pixels
+  float rasterScale_ = 1;
   std::map<std::pair<Art*, int>, Tex> tex_;
   std::unordered_map<std::string, Tex> text_;
   Tex* textTex(const std::string& font, float size, unsigned color, const std::string& text);

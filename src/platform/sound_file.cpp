@@ -1,50 +1,93 @@
 // Sounds: a sound file's length, and loading a sound by name.
 #include "assets.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <ogg/ogg.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <set>
-#include <string_view>
-#include <tuple>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "assets_io.h"
 #include "engine.h"
 
-namespace fs = std::filesystem;
-using nlohmann::json;
-
 namespace tt {
 
-// Length of a PCM WAV in seconds; -1 for anything else (not RIFF/WAVE, not PCM, no data).
-double wavSeconds(const std::string& data) {
-  if (data.size() < 12 || data.compare(0, 4, "RIFF") || data.compare(8, 4, "WAVE")) return -1;
-  uint64_t p = 12;  // 64 bits: a chunk length near 4 GB must not wrap round to an earlier chunk
-  unsigned rate = 0, block = 0;
-  bool pcm = false;
-  while (p + 8 <= data.size()) {
-    std::string id = data.substr(size_t(p), 4);
-    uint32_t len;
-    std::memcpy(&len, data.data() + p + 4, 4);
-    if (id == "fmt " && p + 8 + 16 <= data.size()) {
-      uint16_t tag, b;
-      std::memcpy(&tag, data.data() + p + 8, 2);
-      std::memcpy(&rate, data.data() + p + 12, 4);
-      std::memcpy(&b, data.data() + p + 20, 2);
-      pcm = tag == 1;
-      block = b;
-    } else if (id == "data") {
-      if (!pcm || !rate || !block) return -1;
-      uint64_t n = std::min<uint64_t>(len, data.size() - p - 8);
-      return double(n / block) / rate;
-    }
-    p += 8 + uint64_t(len) + (len & 1);
+namespace {
+
+// The file's bytes as the decoder's seekable stream.
+struct OggBytes {
+  const std::string& data;
+  size_t pos = 0;
+};
+
+size_t readMemory(void* out, size_t size, size_t count, void* m) {
+  auto& mem = *static_cast<OggBytes*>(m);
+  size_t n = size ? std::min(count, (mem.data.size() - mem.pos) / size) : 0;
+  std::memcpy(out, mem.data.data() + mem.pos, n * size);
+  mem.pos += n * size;
+  return n;
+}
+
+int seekMemory(void* m, ogg_int64_t offset, int whence) {
+  auto& mem = *static_cast<OggBytes*>(m);
+  ogg_int64_t base = whence == SEEK_CUR ? ogg_int64_t(mem.pos) : whence == SEEK_END ? ogg_int64_t(mem.data.size()) : 0;
+  if (offset < -base || offset > ogg_int64_t(mem.data.size()) - base) return -1;
+  mem.pos = size_t(base + offset);
+  return 0;
+}
+
+long tellMemory(void* m) { return long(static_cast<OggBytes*>(m)->pos); }
+
+// Whether the stream ends on an intact page marked as its last, at the end of the file: one cut
+// short (a copy that stopped) ends on a page of the middle, or on half a page. The last page is at
+// most 65307 bytes, so twice that from the end holds it whole.
+bool endsOnLastPage(const std::string& data) {
+  size_t from = data.size() > 2 * 65307 ? data.size() - 2 * 65307 : 0, n = data.size() - from;
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  char* buf = ogg_sync_buffer(&sync, long(n));
+  if (!buf) {
+    ogg_sync_clear(&sync);
+    return false;
   }
-  return -1;
+  std::memcpy(buf, data.data() + from, n);
+  ogg_sync_wrote(&sync, long(n));
+  ogg_page page;
+  size_t at = 0, end = 0;
+  bool last = false;
+  for (long step; (step = ogg_sync_pageseek(&sync, &page)) != 0; at += size_t(std::labs(step)))
+    if (step > 0) {
+      end = at + size_t(step);
+      last = ogg_page_eos(&page);
+    }
+  ogg_sync_clear(&sync);
+  return last && end == n;
+}
+
+}  // namespace
+
+double oggSeconds(const std::string& data, std::string* why) {
+  auto fail = [&](const char* what) {
+    if (why) *why = what;
+    return -1.0;
+  };
+  if (data.size() > size_t(std::numeric_limits<long>::max() / 2)) return fail("is too big to be a sound");
+  OggBytes mem{data};
+  OggVorbis_File vf;
+  ov_callbacks io{readMemory, seekMemory, nullptr, tellMemory};
+  if (ov_open_callbacks(&mem, &vf, nullptr, 0, io) != 0) return fail("is not an Ogg Vorbis file");
+  vorbis_info* info = ov_info(&vf, -1);
+  bool sound = info && info->channels > 0 && info->rate > 0;
+  double secs = sound ? ov_time_total(&vf, -1) : -1;
+  ov_clear(&vf);
+  if (!sound) return fail("is not an Ogg Vorbis file");
+  if (!endsOnLastPage(data)) return fail("is cut short: it does not end on its stream's last page");
+  if (!(secs > 0)) return fail("holds no sound");
+  if (secs > kMaxSoundSeconds) return fail("says it lasts longer than any sound of the game may");
+  return secs;
 }
 
 Sound* Library::loadSound(const std::string& name, const std::string& where) {
@@ -56,13 +99,18 @@ Sound* Library::loadSound(const std::string& name, const std::string& where) {
   }
   std::string path = findFile(soundFile, name);
   std::string data;
-  if (path.empty() || !readFile(path, data)) {
+  if (path.empty()) {
     error(where + ": sound \"" + name + "\" not found (" + soundFile(roots_.back(), name) + ")");
     return nullptr;
   }
-  double secs = wavSeconds(data);
+  if (std::string why = readFile(path, data, kMaxSoundBytes); !why.empty()) {
+    error(where + ": sound \"" + name + "\": " + why);
+    return nullptr;
+  }
+  std::string why;
+  double secs = oggSeconds(data, &why);
   if (secs < 0) {
-    error(where + ": sound \"" + name + "\": " + path + " is not a PCM WAV file");
+    error(where + ": sound \"" + name + "\": " + path + " " + why);
     return nullptr;
   }
   auto s = std::make_unique<Sound>();

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace tt {
 namespace {
 
@@ -80,6 +82,9 @@ int nesting(const std::string& text) {
 }
 constexpr int kMaxNesting = 64;
 
+constexpr int kReadAttempts = 3;     // a save that fails to read is tried again at once before it counts as unreadable
+constexpr off_t kMaxSave = 1 << 20;  // a save is a few dozen bytes; anything past this is not one
+
 // Removes NAME.json.tmp* left by a write that was killed before its rename.
 void removeStaleTemps(const std::string& dir, const std::string& file) {
   DIR* d = ::opendir(dir.c_str());
@@ -90,65 +95,143 @@ void removeStaleTemps(const std::string& dir, const std::string& file) {
   ::closedir(d);
 }
 
-}  // namespace
+enum class Plain { Missing, Ok, NotAFile, Failed };
 
-std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& name) {
-  if (!validName(name)) return nullptr;
-  std::string path = (dir.empty() ? std::string(".") : dir) + "/" + name + ".json";
-  std::unique_ptr<Store> store(new Store(dir.empty() ? "." : dir, path));
-  removeStaleTemps(store->dir_, name + ".json");
-  store->load();
-  return store;
-}
-
-void Store::load() {
-  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+// Reads a plain file whole. Never blocks on a FIFO or a device in its place, never reads past kMaxSave.
+Plain readPlain(const std::string& path, std::string& text, std::string& why) {
+  text.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno != ENOENT) {
-      error_ = "cannot read " + path_ + ": " + errnoText();
-      unreadable_ = exists(path_);
-    }
-    return;
+    if (errno == ENOENT) return Plain::Missing;
+    why = errnoText();
+    return Plain::Failed;
   }
-  std::string text;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    why = errnoText();
+    ::close(fd);
+    return Plain::Failed;
+  }
+  if (!S_ISREG(st.st_mode) || st.st_size > kMaxSave) {
+    why = S_ISREG(st.st_mode) ? "too big for a save" : "not a file";
+    ::close(fd);
+    return Plain::NotAFile;
+  }
   char buf[4096];
-  bool readOk = true;
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error_ = "cannot read " + path_ + ": " + errnoText();
-      readOk = false;
+      why = errnoText();
+      ::close(fd);
+      return Plain::Failed;
     }
-    if (n <= 0) break;
+    if (n == 0) break;
     text.append(buf, static_cast<size_t>(n));
+    if (text.size() > size_t(kMaxSave)) {
+      why = "too big for a save";
+      ::close(fd);
+      return Plain::NotAFile;
+    }
   }
   ::close(fd);
-  if (!readOk) {  // not proven damaged, and not ours to overwrite
-    unreadable_ = true;
-    return;
-  }
-
-  if (nesting(text) <= kMaxNesting) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_object()) {
-      data_ = std::move(parsed);
-      return;
-    }
-  }
-  // Damaged: start afresh, but keep the bytes aside so a parent could recover the progress.
-  keepAside("damaged");
+  return Plain::Ok;
 }
 
-bool Store::keepAside(const char* why) {
-  std::string aside = path_ + "." + why + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+// The JSON object a save's text holds, or a null json when it holds none.
+nlohmann::json parseSave(const std::string& text) {
+  if (nesting(text) > kMaxNesting) return nullptr;
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  return parsed.is_object() ? parsed : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& name, StoreRules rules) {
+  if (!validName(name)) return nullptr;
+  std::string path = (dir.empty() ? std::string(".") : dir) + "/" + name + ".json";
+  std::unique_ptr<Store> store(new Store(dir.empty() ? "." : dir, path, std::move(rules)));
+  store->load();
+  return store;
+}
+
+Store::Read Store::readSave(nlohmann::json& out) {
+  std::string text, why;
+  for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    switch (readPlain(path_, text, why)) {
+      case Plain::Missing:
+        return Read::Missing;
+      case Plain::NotAFile:
+        error_ = "damaged save: " + path_ + " is " + why;
+        return Read::Damaged;
+      case Plain::Failed:
+        error_ = "cannot read " + path_ + ": " + why;
+        continue;
+      case Plain::Ok:
+        out = parseSave(text);
+        if (out.is_null()) {
+          error_ = "damaged save: " + path_ + " is not a save";
+          return Read::Damaged;
+        }
+        error_.clear();
+        return Read::Ok;
+    }
+  }
+  return Read::Unreadable;
+}
+
+void Store::take(const nlohmann::json& copy) {
+  if (rules_.merge) rules_.merge(data_, copy);
+  else data_ = copy;
+}
+
+void Store::load() {
+  nlohmann::json save;
+  switch (readSave(save)) {
+    case Read::Missing: break;
+    case Read::Damaged: aside_ = "damaged"; break;
+    case Read::Unreadable: aside_ = "unreadable"; break;  // not proven damaged, and not ours to overwrite
+    case Read::Ok:
+      if (rules_.valid && !rules_.valid(save)) {
+        aside_ = "invalid";
+        error_ = path_ + " holds values the game never writes: read what it could, kept aside at the next save";
+      }
+      take(save);
+      break;
+  }
+  readCopies();
+}
+
+// Every NAME.json.<something> beside the save: copies kept aside earlier, and writes cut before their rename.
+void Store::readCopies() {
+  std::string file = path_.substr(path_.rfind('/') + 1);
+  if (!rules_.merge) return removeStaleTemps(dir_, file);
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(dir_.c_str())) {
+    while (dirent* e = ::readdir(d))
+      if (std::string(e->d_name).rfind(file + ".", 0) == 0) names.push_back(e->d_name);
+    ::closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  for (auto& n : names) {
+    std::string text, why;
+    std::string p = dir_ + "/" + n;
+    if (readPlain(p, text, why) != Plain::Ok) continue;
+    nlohmann::json copy = parseSave(text);
+    if (!copy.is_null()) take(copy);
+    else if (n.rfind(file + ".tmp", 0) == 0) ::unlink(p.c_str());  // a write cut short holds nothing
+  }
+}
+
+bool Store::keepAside(bool& moved) {
+  std::string aside = path_ + "." + aside_ + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string target = aside;
   for (int n = 1; exists(target); ++n) target = aside + "-" + std::to_string(n);
-  if (::rename(path_.c_str(), target.c_str()) == 0) {
-    error_ = std::string(why) + " save kept aside as " + target;
-    return true;
-  }
-  error_ = std::string(why) + " save, cannot keep it aside: " + errnoText();
+  // a second name for the same bytes: the save stays in its place until the new one replaces it
+  if (::link(path_.c_str(), target.c_str()) == 0) return true;
+  // no second names here (or a folder in its place): moved, the new save is still whole beside it
+  if (::rename(path_.c_str(), target.c_str()) == 0) return moved = true;
+  error_ = aside_ + " save, cannot keep it aside as " + target + ": " + errnoText();
   return false;
 }
 
@@ -168,6 +251,18 @@ bool Store::fail(const std::string& what) {
 }
 
 bool Store::flush() {
+  if (aside_ == "unreadable" && rules_.merge) {  // tried again: it may read now, and what it holds is kept
+    nlohmann::json save;
+    switch (readSave(save)) {
+      case Read::Missing: aside_.clear(); break;
+      case Read::Damaged: aside_ = "damaged"; break;
+      case Read::Unreadable: break;
+      case Read::Ok:
+        take(save);
+        aside_ = rules_.valid && !rules_.valid(save) ? "invalid" : "";
+        break;
+    }
+  }
   std::string text;
   try {
     // replace, not throw, on bad UTF-8: a save must never bring the game down
@@ -178,12 +273,6 @@ bool Store::flush() {
   }
 
   if (!makeDirs(dir_)) return fail("cannot create " + dir_);
-  if (unreadable_) {
-    // the save we could not read may hold progress: it goes aside, never under the new file
-    if (exists(path_) && !keepAside("unreadable")) return false;
-    unreadable_ = false;
-  }
-
   std::string tmp = path_ + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("cannot create " + tmp);
@@ -198,11 +287,19 @@ bool Store::flush() {
     ::unlink(tmp.c_str());
     return false;
   }
-  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-    fail("cannot replace " + path_);
+  // The new save is whole on disk: only now may the old one go aside (it may hold progress we could not read).
+  bool moved = false;
+  if (!aside_.empty() && exists(path_) && !keepAside(moved)) {
     ::unlink(tmp.c_str());
     return false;
   }
+  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+    fail("cannot replace " + path_);
+    if (!moved) ::unlink(tmp.c_str());  // else it is the newest copy there is: the next open reads it
+    return false;
+  }
+  aside_.clear();
+  removeStaleTemps(dir_, path_.substr(path_.rfind('/') + 1));  // what they held was read at the open
 
   // Make the rename itself survive a power cut. Some filesystems cannot fsync a folder (EINVAL).
   int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

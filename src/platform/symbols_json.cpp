@@ -25,6 +25,12 @@ namespace tt {
 
 namespace {
 
+std::string num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.10g", v);
+  return b;
+}
+
 struct Ctx {
   std::string where;
   std::vector<std::string>& errors;
@@ -50,14 +56,20 @@ bool getInt(Ctx& c, const json& j, const char* key, const std::string& field, in
   return true;
 }
 
-bool getFloat(Ctx& c, const json& j, const char* key, const std::string& field, float& out) {
+// A number within lo..hi: a finite value far outside what any picture uses would still overflow the
+// renderer's arithmetic (a scale of 1e30 makes a NaN that becomes an int).
+bool getFloat(Ctx& c, const json& j, const char* key, const std::string& field, float& out, double lo, double hi) {
   if (!j.contains(key)) return false;
   if (!j[key].is_number()) {
     c.fail(field + key, "must be a number");
     return false;
   }
-  out = j[key].get<float>();
-  if (!std::isfinite(out)) c.fail(field + key, "must be finite");
+  double v = j[key].get<double>();
+  if (!(v >= lo && v <= hi)) {
+    c.fail(field + key, "must be " + num(lo) + ".." + num(hi));
+    return false;
+  }
+  out = float(v);
   return true;
 }
 
@@ -96,14 +108,14 @@ void parseKeys(Ctx& c, const json& arr, Span& span, const std::string& field) {
       c.fail(kf + "f", "key frame " + std::to_string(key.f) + " is outside its span " + std::to_string(span.from) +
                            ".." + std::to_string(span.to));
     if (!span.keys.empty() && key.f <= span.keys.back().f) c.fail(kf + "f", "key frames must increase");
-    getFloat(c, k, "x", kf, key.x);
-    getFloat(c, k, "y", kf, key.y);
+    getFloat(c, k, "x", kf, key.x, -kMaxPosition, kMaxPosition);
+    getFloat(c, k, "y", kf, key.y, -kMaxPosition, kMaxPosition);
     float s;
-    if (getFloat(c, k, "s", kf, s)) key.sx = key.sy = s;
-    getFloat(c, k, "sx", kf, key.sx);
-    getFloat(c, k, "sy", kf, key.sy);
-    getFloat(c, k, "r", kf, key.r);
-    getFloat(c, k, "a", kf, key.a);
+    if (getFloat(c, k, "s", kf, s, -kMaxScale, kMaxScale)) key.sx = key.sy = s;
+    getFloat(c, k, "sx", kf, key.sx, -kMaxScale, kMaxScale);
+    getFloat(c, k, "sy", kf, key.sy, -kMaxScale, kMaxScale);
+    getFloat(c, k, "r", kf, key.r, -kMaxRotation, kMaxRotation);
+    getFloat(c, k, "a", kf, key.a, -kMaxAlpha, kMaxAlpha);
     if (getInt(c, k, "ease", kf, key.ease, false) && (key.ease < -100 || key.ease > 100)) {
       c.fail(kf + "ease", "must be -100..100 (percent)");
       key.ease = 0;
@@ -119,7 +131,9 @@ void parseHit(Ctx& c, const json& h, HitShape& hit) {
   if (!v.is_array()) return c.fail("hit." + kind, "must be a list of numbers");
   for (auto& n : v) {
     if (!n.is_number()) return c.fail("hit." + kind, "must be a list of numbers");
-    hit.v.push_back(n.get<float>());
+    double d = n.get<double>();
+    if (!(std::fabs(d) <= kMaxPosition)) return c.fail("hit." + kind, "numbers must be within -" + num(kMaxPosition) + ".." + num(kMaxPosition));
+    hit.v.push_back(float(d));
   }
   if (kind == "rect" && hit.v.size() == 4 && hit.v[2] > 0 && hit.v[3] > 0) hit.kind = HitShape::Rect;
   else if (kind == "ellipse" && hit.v.size() == 4 && hit.v[2] > 0 && hit.v[3] > 0) hit.kind = HitShape::Ellipse;
@@ -162,19 +176,24 @@ void Library::loadSymbols(const std::string& rel, const std::string& text, const
     s->name = name;
     s->file = rel;
     getInt(c, j, "frames", "", s->frames, false);
-    if (s->frames < 1 || s->frames > 100000) {
-      c.fail("frames", "must be 1..100000");
+    if (s->frames < 1 || s->frames > kMaxFrames) {
+      c.fail("frames", "must be 1.." + std::to_string(kMaxFrames));
       s->frames = 1;
     }
     if (j.contains("labels")) {
       if (!j["labels"].is_object()) c.fail("labels", "must be an object {label: frame}");
       else
         for (auto& [l, f] : j["labels"].items()) {
-          if (!f.is_number_integer()) c.fail("labels." + l, "must be a frame number");
-          else if (f.get<int>() < 1 || f.get<int>() > s->frames)
-            c.fail("labels." + l, "frame " + std::to_string(f.get<int>()) + " is past the last frame " +
-                                      std::to_string(s->frames));
-          else s->labels[l] = f.get<int>();
+          // read whole, never through int: 2^32 + 23 is not frame 23
+          if (!f.is_number_integer()) {
+            c.fail("labels." + l, "must be a frame number");
+            continue;
+          }
+          const std::string shown = f.is_number_unsigned() ? std::to_string(f.get<uint64_t>()) : std::to_string(f.get<int64_t>());
+          if (f.is_number_unsigned() ? f.get<uint64_t>() > uint64_t(s->frames) : f.get<int64_t>() > s->frames)
+            c.fail("labels." + l, "frame " + shown + " is past the last frame " + std::to_string(s->frames));
+          else if (f.get<int64_t>() < 1) c.fail("labels." + l, "frame " + shown + " is before the first frame");
+          else s->labels[l] = int(f.get<int64_t>());
         }
     }
     if (j.contains("layers")) {
@@ -240,8 +259,12 @@ void Library::loadSymbols(const std::string& rel, const std::string& text, const
       if (!j["sounds"].is_object()) c.fail("sounds", "must be an object {frame: sound or [sounds]}");
       else
         for (auto& [f, v] : j["sounds"].items()) {
-          int fr = std::atoi(f.c_str());
-          if (fr < 1 || fr > s->frames || std::to_string(fr) != f) {
+          // digits only, read without overflow: "99999999999" is no frame
+          int fr = 0;
+          bool digits = !f.empty() && f.size() <= 9 && f[0] != '0';
+          for (char ch : f) digits = digits && ch >= '0' && ch <= '9';
+          if (digits) fr = std::stoi(f);
+          if (!digits || fr < 1 || fr > s->frames) {
             c.fail("sounds." + f, "not a frame of the symbol");
             continue;
           }
@@ -271,8 +294,8 @@ void Library::loadSymbols(const std::string& rel, const std::string& text, const
           return true;
         };
         text("font", ts.font);
-        getFloat(c, t, "size", "text.", ts.size);
-        getFloat(c, t, "w", "text.", ts.w);
+        getFloat(c, t, "size", "text.", ts.size, 1, kMaxTextSize);
+        getFloat(c, t, "w", "text.", ts.w, 1, kMaxPosition);
         text("value", ts.value);
         text("align", ts.align);
         std::string color;
@@ -281,7 +304,7 @@ void Library::loadSymbols(const std::string& rel, const std::string& text, const
           ts.color = parseColor(color, ok);
           if (!ok) c.fail("text.color", "must be #rrggbb or #rrggbbaa");
         }
-        if (fontPath(ts.font).empty()) c.fail("text.font", "font \"" + ts.font + "\" not found in fonts/");
+        if (fontPath(ts.font).empty()) c.fail("text.font", "font \"" + shownName(ts.font) + "\" not found in fonts/");
       }
       s->text = ts;
     }

@@ -12,10 +12,20 @@
 #include "platform/render.h"
 #include "settings.h"
 #include "advert_log.h"
+#include "gate.h"
 
 namespace tt {
 
 namespace {
+
+// The shell's own fields: the lock every scene but the garden shares (no start value: it reads false
+// until a scene sets it, and no launch resets it), and each menu button's number. The flags that
+// levels keep on the shell are on those levels' boards.
+const Board kShellBoard{"GameShell", {
+    {"acting", "", kBool, {}},
+    {"id", "menu.btns.p1.pol", kNumber, {}},  // each button p1 to p9 (one kind of clip)
+}};
+const RegisterBoard kRegisterShellBoard(kShellBoard);
 
 // Button k launches this scene (button 1 the story first), placed here, sent to frame 2 after
 // that many ms (0: the scene starts by itself).
@@ -65,12 +75,47 @@ std::string upper(const std::string& s, const std::string& lang) {
   return r;
 }
 
-// Progress as read from the store: a whole number 1..9; anything else (absent, 0, damaged) is 1.
-int readProgress(const nlohmann::json& v) {
-  if (!v.is_number()) return 1;
-  double d = v.get<double>();
-  if (!(d >= 1)) return 1;
-  return d >= 9 ? 9 : int(d);
+// The menu's titles as the buttons show them, in each language the shell has: the loader checks that
+// the title font draws every letter ("tr-TR" writes BRİDGE).
+const DrawnTexts kMenuTitles([] {
+  std::vector<std::string> v;
+  for (const char* lang : {"en-US", "tr-TR", "zh-CN", "zh-HK", "zh-TW"})
+    for (int j = 0; j < 9; ++j) v.push_back(upper(kTitles[j], lang) + "(" + std::to_string(j + 1) + ")");
+  return v;
+});
+
+// The progress one copy of the save holds: 1..9, or 0 when it holds none the game could have written.
+// A text holding a whole number 1..9 ("5") counts as that number: the progress is plain to read in it.
+int progressIn(const nlohmann::json& save) {
+  auto it = save.find("levelCompleted");
+  if (it == save.end()) return 0;
+  if (it->is_number_unsigned()) return it->get<uint64_t>() <= 9 ? int(it->get<uint64_t>()) : 0;
+  if (it->is_number_integer()) return it->get<int64_t>() >= 1 && it->get<int64_t>() <= 9 ? int(it->get<int64_t>()) : 0;
+  if (it->is_string() && it->get_ref<const std::string&>().size() == 1) {
+    char c = it->get_ref<const std::string&>()[0];
+    if (c >= '1' && c <= '9') return c - '0';
+  }
+  return 0;
+}
+
+// Progress as the game reads it: absent, 0 or anything it never writes is 1.
+int readProgress(const nlohmann::json& save) { return std::max(1, progressIn(save)); }
+
+// How the save's copies read: as the game writes it means `levelCompleted` absent or a whole number 0..9
+// (anything else is kept aside at the next save); of all copies on disk the highest progress wins.
+StoreRules saveRules() {
+  StoreRules r;
+  r.valid = [](const nlohmann::json& save) {
+    auto it = save.find("levelCompleted");
+    return it == save.end() || (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= 9);
+  };
+  r.merge = [](nlohmann::json& into, const nlohmann::json& copy) {
+    int best = std::max(progressIn(into), progressIn(copy));
+    for (auto& [key, value] : copy.items())
+      if (!into.contains(key)) into[key] = value;
+    if (best > 0) into["levelCompleted"] = best;
+  };
+  return r;
 }
 
 }  // namespace
@@ -83,6 +128,8 @@ void GameShell::startUp() {
   Engine& e = engine();
   e.sceneOf = [this]() -> Clip& { return g_mc ? *g_mc : Clip::absent(); };
   e.queries["progress"] = [this] { return Value(levelCompleted()); };
+  // the running scene's lock (the garden keeps its own): a guarded tap is dropped while it is held
+  e.queries["locked"] = [this] { return Value(g_mc && lockHeld(lockOwner(*g_mc))); };
   e.queries["stored"] = [this] {  // the file on disk, read afresh: 0 when there is none
     auto path = std::filesystem::path(engine().storeDir) / (std::string(kStoreName) + ".json");
     std::error_code ec;
@@ -91,7 +138,7 @@ void GameShell::startUp() {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path.string());
     auto j = nlohmann::json::parse(in, nullptr, false);
-    return Value(j.is_object() && j.contains("levelCompleted") ? readProgress(j["levelCompleted"]) : 0);
+    return Value(j.is_object() && j.contains("levelCompleted") ? readProgress(j) : 0);
   };
 
   // 1-4: the advertising service, with this platform's credentials
@@ -114,14 +161,15 @@ void GameShell::startUp() {
   _timer = e.setTimer(20000, true, [this] { tm(); }, this);
   // 7-8: the back key asks before leaving
   e.setKeyListener([this] { return onKeyDownHandler(); });
+  // a touch that nothing took gets a small star where it landed
+  e.onUnansweredPress = [this](float x, float y) { answerTouch(*this, x, y); };
   myCallback1 = [] {};
   myCallback2 = [this] { engine().app->exit(); };
   // 9: the stage is stretched to the screen by the runtime itself (exact fit)
   // 10: progress; the default stays in memory until a level is finished
-  gameSo = Store::open(e.storeDir, kStoreName);
+  gameSo = Store::open(e.storeDir, kStoreName, saveRules());
   if (gameSo && !gameSo->lastError().empty()) log("Save: " + gameSo->lastError());
-  if (gameSo && !(gameSo->get("levelCompleted") == readProgress(gameSo->get("levelCompleted"))))
-    gameSo->set("levelCompleted", readProgress(gameSo->get("levelCompleted")));
+  if (gameSo && progressIn(gameSo->data()) == 0) gameSo->set("levelCompleted", 1);
   // 11-12
   child("skip").onPress(this, &GameShell::skipHandler);
   child("skip").hide();  // shown only while the story runs
@@ -139,6 +187,7 @@ void GameShell::onRemoved() {
   e.queries.erase("progress");
   e.queries.erase("stored");
   e.setKeyListener(nullptr);
+  e.onUnansweredPress = nullptr;
   if (e.adverts) e.adverts->setListener(nullptr);
 }
 
@@ -152,7 +201,7 @@ void GameShell::keepArt(const std::string& scene) {
 }
 
 bool GameShell::storeProgress(const std::string& dir, int n, std::string* error) {
-  auto so = Store::open(dir, kStoreName);
+  auto so = Store::open(dir, kStoreName, saveRules());
   if (!so) return false;
   so->set("levelCompleted", n);
   if (so->flush()) return true;
@@ -160,7 +209,7 @@ bool GameShell::storeProgress(const std::string& dir, int n, std::string* error)
   return false;
 }
 
-int GameShell::levelCompleted() const { return gameSo ? readProgress(gameSo->get("levelCompleted")) : 1; }
+int GameShell::levelCompleted() const { return gameSo ? readProgress(gameSo->data()) : 1; }
 
 Clip& GameShell::button(int k) const { return path("menu.btns.p" + std::to_string(k)); }
 
@@ -192,7 +241,10 @@ void GameShell::menuSetup() {
 
 void GameShell::game(Clip& pol) {
   int id = pol.get("id").integer();
-  if (id > levelCompleted()) return;  // locked: nothing at all
+  if (id > levelCompleted()) {  // locked: only its padlock shakes
+    pol.path("pic1.lock").gotoAndPlay("shake");
+    return;
+  }
   stopAllSounds();
   p = pol.parent().ref();
   p->toTop();
@@ -273,6 +325,8 @@ void GameShell::finishLevel() {
     }
   // a failed write keeps the progress in memory for this run, says why, and is tried again at the next finish
   if (gameSo && !gameSo->flush()) log("Save: " + gameSo->lastError());
+  // a save that could not be read at the start may have been read by this flush: its levels open now
+  for (int k = 2; k <= levelCompleted(); ++k) setButtonOpen(k, true);
   handler2(true);
 }
 
@@ -315,6 +369,7 @@ void GameShell::tm() {
 }
 
 bool GameShell::onKeyDownHandler() {
+  if (gate::close(*this)) return true;  // the back key closes the grown-ups' gate first
   engine().showAlert({"提示消息：", "您真要退出游戏吗？", "继续游戏", "退出", myCallback1, myCallback2});
   return true;  // handled: the key does not close the game
 }

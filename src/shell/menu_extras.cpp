@@ -35,6 +35,15 @@ public:
   }
 };
 
+// The padlock of a locked button: still, until a tap shakes it once ("shake").
+class ShellLock : public Clip {
+public:
+  ShellLock() {
+    cue(1, [this] { stop(); });
+    cue(10, [this] { gotoAndStop(1); });
+  }
+};
+
 // Pictures that wait on a frame the shell chooses.
 class ShellStill : public Clip {
 public:
@@ -96,6 +105,7 @@ TT_CLIP_AS("shell_lang1", LanguageSelector, (2, 3, 1), {}, {}, 3);
 TT_CLIP_AS("shell_lang2", LanguageSelector, (1, 2, 3), {}, {}, 3);
 TT_CLIP(ShellLevelButton, "shell_level_button", {"over", "out"}, {"pol.pic1.pic", "pol.txt._txt"}, 42);
 TT_CLIP(ShellStill, "shell_pic1", {}, {"pic"}, 2);
+TT_CLIP(ShellLock, "shell_lock", {"shake"}, {}, 10);
 TT_CLIP(ShellStill, "shell_pic", {}, {}, 9);
 TT_CLIP(ShellStill, "shell_baby_mouth", {}, {}, 5);
 TT_CLIP(ShellBaby, "shell_baby", {"go1", "go2", "waveLoop"}, {"head.mouth", "hand", "btn"}, 212);

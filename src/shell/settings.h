@@ -15,8 +15,11 @@ extern const char* const kIosAppId;
 extern const char* const kIosAppSignature;
 extern const char* const kRateUrl;      // this game's review page
 extern const char* const kDownloadUrl;  // our other game's store page
+extern const bool kParentGate;          // store pages open only past the grown-ups' gate (TT_PARENT_GATE)
 
-// Opens a store page from a button; a build without that address opens nothing.
+// Opens a store page from a button: past the grown-ups' gate when it is built in (the gate shows
+// even in a build without the address; passed, it opens nothing then), else at once. A build without
+// that address opens nothing.
 void openLink(Clip& from, const char* url);
 
 }  // namespace tt::settings

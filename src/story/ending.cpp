@@ -10,6 +10,10 @@ namespace tt {
 class Ending : public Clip {};
 TT_CLIP(Ending, "Ending");
 
+// The ending's only field: the star's jumps so far.
+const Board kEndingBoard{"Ending", {{"i", "rate.s", kNumber, 1}}};
+const RegisterBoard kRegisterEndingBoard(kEndingBoard);
+
 namespace {
 
 // The closing page: the baby walks in and talks, the star jumps, then the star rates the game.
@@ -49,7 +53,7 @@ class JumpingStar : public Clip {
 public:
   JumpingStar() {
     cue(1, [this] {
-      set("i", 1);
+      startFlags(kEndingBoard, *this, "rate.s");
       stop();
     });
     cue(40, [this] {

@@ -20,7 +20,7 @@ struct Folder {
     fs::create_directories(dir / "a" / "art");
     fs::create_directories(dir / "a" / "sounds");
     write("a/art/ok.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)");
-    fs::copy_file(fs::path(TT_FIXTURE_DIR) / "fx/sounds/pop.wav", dir / "a/sounds/ok.wav");
+    fs::copy_file(fs::path(TT_FIXTURE_DIR) / "fx/sounds/pop.ogg", dir / "a/sounds/ok.ogg");
   }
   ~Folder() { fs::remove_all(dir); }
   static int& counter() { static int n = 0; return n; }
@@ -139,6 +139,17 @@ TEST(Assets, APictureFileMustReadThroughAsOneWellFormedSvg) {
       {head + " width=\"-4\"/>", "negative or unreadable width"},
       {head + "><!-- never closed </svg>", "ends inside a comment"},
       {head + ">< rect/></svg>", "'<' that starts no tag"},
+      // what the rasteriser would read otherwise than we do: its size from each <svg>, attributes split
+      // at blanks, the last of two
+      {head + "><svg viewBox=\"0 0 1 1\"/></svg>", "an <svg> inside the picture"},
+      {head + "><rect width=\"1\"height=\"1\"/></svg>", "no blank before the attribute height"},
+      {head + " viewBox=\"0 0 1 1\"/>", "repeats the attribute viewBox"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><!-- viewBox=\"0 0 10 10\" --></svg>", "no usable viewBox on <svg>"},
+      {head + " width=\"10000\"/>", "width or height far from its viewBox"},
+      {head + "><g transform=\"translate(5 5) rotate(30 1 1) scale(1.4)\"><rect/></g></svg>", ""},
+      {head + "><rect style=\"transform: scale(9)\"/></svg>", "a transform outside a transform attribute"},
+      {head + "><g transform=\"skewX(89.999)\"><rect/></g></svg>", "stretch or move the drawing far"},
+      {head + "><g transform=\"scale(2\"><rect/></g></svg>", "a transform it cannot read"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.svg);

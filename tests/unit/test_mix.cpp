@@ -1,4 +1,4 @@
-// The mixer: the game's real WAVs summed as a busy scene sums them, through the code the SDL
+// The mixer: the game's real sounds summed as a busy scene sums them, through the code the SDL
 // backend runs in its audio callback.
 #include <gtest/gtest.h>
 
@@ -12,8 +12,12 @@
 #include <sstream>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include "app/sim.h"
+#include "platform/assets.h"
+#include "platform/assets_io.h"
 #include "platform/headless/services.h"
 #include "platform/mix.h"
 #include "platform/sdl/services.h"
@@ -24,24 +28,25 @@ namespace {
 
 const int kRate = 22050;  // the files' rate, so they go in as they are
 
-// The samples of one of our mono 16-bit WAVs.
-std::vector<int16_t> readWav(const std::string& name) {
+// The samples of one of our mono sounds, decoded.
+std::vector<int16_t> readSound(const std::string& name) {
   auto slash = name.find('/');
-  std::string path = std::string(TT_ASSET_DIR) + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".wav";
-  std::ifstream f(path, std::ios::binary);
-  std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  for (size_t at = 12; at + 8 <= d.size();) {
-    uint32_t len;
-    std::memcpy(&len, d.data() + at + 4, 4);
-    if (d.compare(at, 4, "data") == 0 && at + 8 + len <= d.size()) {
-      std::vector<int16_t> s(len / 2);
-      std::memcpy(s.data(), d.data() + at + 8, s.size() * 2);
-      return s;
-    }
-    at += 8 + len + (len & 1);
+  std::string path = std::string(TT_ASSET_DIR) + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".ogg";
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) {
+    ADD_FAILURE() << path << ": no samples";
+    return {};
   }
-  ADD_FAILURE() << path << ": no samples";
-  return {};
+  std::vector<int16_t> s;
+  char buf[8192];
+  int link;
+  for (long n; (n = ov_read(&vf, buf, sizeof buf, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &link)) > 0;) {
+    size_t at = s.size();
+    s.resize(at + size_t(n) / 2);
+    std::memcpy(s.data() + at, buf, size_t(n));
+  }
+  ov_clear(&vf);
+  return s;
 }
 
 std::vector<std::string> allSounds() {
@@ -50,7 +55,7 @@ std::vector<std::string> allSounds() {
     auto dir = area.path() / "sounds";
     if (!std::filesystem::is_directory(dir)) continue;
     for (auto& f : std::filesystem::directory_iterator(dir))
-      if (f.path().extension() == ".wav")
+      if (f.path().extension() == ".ogg")
         out.push_back(area.path().filename().string() + "/" + f.path().stem().string());
   }
   std::sort(out.begin(), out.end());
@@ -70,7 +75,7 @@ Stack mixTogether(const std::vector<std::pair<std::string, double>>& sounds) {
   Mixer m(kRate, 1);
   size_t total = 0;
   for (auto& [name, at] : sounds) {
-    pcm.emplace(name, readWav(name));
+    pcm.emplace(name, readSound(name));
     total = std::max(total, size_t(at * kRate / 1000) + pcm[name].size());
   }
   // in callback-sized pieces, each sound starting at the top of the piece it falls in, as in the game
@@ -111,7 +116,7 @@ TEST(Mix, OneSoundAloneComesOutAsItWentIn) {
   for (int ch : {1, 2})
     for (auto& name : allSounds()) {
       SCOPED_TRACE(name + " x" + std::to_string(ch));
-      auto mono = readWav(name);
+      auto mono = readSound(name);
       std::vector<int16_t> in;
       for (int16_t v : mono) in.insert(in.end(), size_t(ch), v);
       Mixer m(kRate, ch);
@@ -136,7 +141,7 @@ TEST(Mix, TheLoudestMomentsStayBelowFullScale) {
   auto loudest = allSounds();
   std::map<std::string, int> peak;
   for (auto& n : loudest) {
-    auto s = readWav(n);
+    auto s = readSound(n);
     for (int16_t v : s) peak[n] = std::max(peak[n], std::abs(int(v)));
   }
   std::stable_sort(loudest.begin(), loudest.end(), [&](auto& a, auto& b) { return peak[a] > peak[b]; });
@@ -172,7 +177,7 @@ TEST(Mix, TheLoudestMomentsStayBelowFullScale) {
 TEST(Mix, AfterALoudMomentTheGainComesBackSmoothly) {
   // a bee hums on; 24 sounds crash in at 0.5 s: its level dips, then returns without wobbling
   Mixer m(kRate, 1);
-  auto bee = readWav("street/buzz"), boing = readWav("street/boing");
+  auto bee = readSound("street/buzz"), boing = readSound("street/boing");
   std::vector<float> gain;
   std::vector<int16_t> out(kRate * 6);
   for (size_t at = 0; at < out.size(); at += 256) {
@@ -235,7 +240,7 @@ TEST(Mix, TheSdlServicePlaysStopsAndPausesThroughTheMixer) {
   // on SDL's dummy device: its audio thread runs the callback as a phone's would
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto path = [](const char* area, const char* name) {
-    return std::string(TT_ASSET_DIR) + "/" + area + "/sounds/" + name + ".wav";
+    return std::string(TT_ASSET_DIR) + "/" + area + "/sounds/" + name + ".ogg";
   };
   {
     SdlSound sound;
@@ -256,6 +261,31 @@ TEST(Mix, TheSdlServicePlaysStopsAndPausesThroughTheMixer) {
     sound.pause(false);
     sound.stopAll();
     EXPECT_TRUE(sound.playing().empty());
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(Mix, EverySoundPlaysThroughSdlMixerAsLongAsItsHeadersSay) {
+  // the player's decoder and the loader's length reader agree on every file the game ships
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    SdlSound sound;
+    int rate = 0, channels = 0;
+    Uint16 format;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) GTEST_SKIP() << "no audio device here";
+    for (auto& name : allSounds()) {
+      SCOPED_TRACE(name);
+      auto slash = name.find('/');
+      Sound s{name, std::string(TT_ASSET_DIR) + "/" + name.substr(0, slash) + "/sounds/" + name.substr(slash + 1) + ".ogg"};
+      std::string data;
+      ASSERT_EQ(readFile(s.path, data, kMaxSoundBytes), "");
+      sound.play(s, nullptr);
+      auto* c = static_cast<Mix_Chunk*>(s.chunk);
+      ASSERT_TRUE(c) << Mix_GetError();
+      EXPECT_NEAR(double(c->alen) / (sizeof(int16_t) * size_t(channels) * size_t(rate)), oggSeconds(data), 0.01);
+      sound.stopAll();
+    }
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   unsetenv("SDL_AUDIODRIVER");
@@ -321,7 +351,7 @@ TEST(Mix, AWholePlayThroughOfTheStreetStaysBelowFullScale) {
       else if (e.name.empty()) m.stopOwner(e.owner);
       else {
         auto& p = pcm[e.name];
-        if (p.empty()) p = readWav(e.name);
+        if (p.empty()) p = readSound(e.name);
         m.play(p.data(), p.size(), SdlSound::kSoundGain, e.owner, e.name);
       }
     }

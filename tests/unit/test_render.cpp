@@ -24,25 +24,29 @@ std::string scene(bool background, float x, float y, float r, float s, float a) 
          R"(, "s": )" + std::to_string(s) + R"(, "a": )" + std::to_string(a) + "}]}]]}}}";
 }
 
-// One frame of the scene drawn at the stage's own size; pixels as 0xAARRGGBB.
+// One frame of the scene drawn at the stage's own size (or on an output of w x h, turned or not); pixels
+// as 0xAARRGGBB.
 struct Canvas {
   SDL_Surface* s = nullptr;
   SDL_Renderer* sdl = nullptr;
-  explicit Canvas(const std::string& json, uint32_t before = 0xffff00ffu) {
+  StageFit fit;
+  std::unique_ptr<World> world;
+  explicit Canvas(const std::string& json, uint32_t before = 0xffff00ffu, int w = 840, int h = 530, bool turned = false) {
     static bool up = [] {
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       return SDL_Init(SDL_INIT_VIDEO) == 0;
     }();
     (void)up;
-    World w(json);
-    w.start("TRoot");
-    s = SDL_CreateRGBSurfaceWithFormat(0, 840, 530, 32, SDL_PIXELFORMAT_ARGB8888);
+    world = std::make_unique<World>(json);
+    world->start("TRoot");
+    s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, before);  // what a frame that skipped its clear would show
     sdl = SDL_CreateSoftwareRenderer(s);
-    Renderer r(sdl, w.lib);
-    r.setOutputSize(840, 530);
+    Renderer r(sdl, world->lib);
+    r.setOutputSize(w, h, turned);
+    fit = r.fit();
     r.drawInto(s);
-    r.draw(*w.e);
+    r.draw(*world->e);
   }
   ~Canvas() {
     SDL_DestroyRenderer(sdl);
@@ -216,4 +220,39 @@ TEST(Render, AFlatPictureIsFilledAsTheRasteriserWouldDrawIt) {
       SDL_FreeSurface(filled);
     }
   }
+}
+
+TEST(Render, TurnedOnAnUprightPhoneTheStageKeepsItsShapeAndTouchesFollowIt) {
+  // the box (square, off the middle) on a phone held sideways, and on the same phone upright with the
+  // stage turned: as the child sees it, the same shape; a touch on its drawn picture reaches it
+  const uint32_t inside = 0xff7fd1b9;
+  struct Case { int w, h; bool turned; } cases[] = {{844, 390, false}, {390, 844, true}};
+  float seen[2];
+  for (int i = 0; i < 2; ++i) {
+    auto [w, h, turned] = cases[i];
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Canvas c(scene(false, 600, 120, 0, 1, 1), 0xfffaf0e1u, w, h, turned);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (c.at(x, y) == inside) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    ASSERT_GE(x1, x0) << "the box is not drawn";
+    float ew = float(x1 - x0 + 1), eh = float(y1 - y0 + 1);
+    seen[i] = turned ? eh / ew : ew / eh;  // turned, the child's across is the screen's down
+    // where a landscape app would draw it: the stage's top along the right edge, its left at the top
+    float cx = (x0 + x1 + 1) / 2.f, cy = (y0 + y1 + 1) / 2.f;
+    EXPECT_NEAR(cx, turned ? w - 120.f * w / 530 : 600.f * w / 840, 2);
+    EXPECT_NEAR(cy, turned ? 600.f * h / 840 : 120.f * h / 530, 2);
+    auto touched = [&](float px, float py) {
+      float sx, sy;
+      c.fit.toStage(px / w, py / h, sx, sy);
+      return c.world->e->hitTest(sx, sy).object;
+    };
+    Clip* hit = touched(cx, cy);
+    ASSERT_TRUE(hit && hit->isArt()) << "a touch on the box's middle misses it";
+    for (auto [px, py] : {std::pair{x0 + 2.f, y0 + 2.f}, {x1 - 2.f, y1 - 2.f}}) EXPECT_EQ(touched(px, py), hit);
+    for (auto [px, py] : {std::pair{x0 - 8.f, cy}, {x1 + 8.f, cy}, {cx, y0 - 8.f}, {cx, y1 + 8.f}})
+      EXPECT_EQ(touched(px, py), nullptr) << "beside the box at " << px << "," << py;
+  }
+  EXPECT_NEAR(seen[1] / seen[0], 1, 0.03);
 }

@@ -414,6 +414,48 @@ TEST(Rules, HandlersOfRemovedClipsAndOwnersNeverRun) {
   EXPECT_EQ(runs, 0);
 }
 
+// A press that no handler takes is told to the game (once, where it landed); one that a target or
+// an ancestor handles, or that a prompt takes, is not.
+TEST(Rules, APressNoHandlerTakesIsToldOnce) {
+  struct Case { const char* why; float x, y; const char* handlerOn; bool told; };
+  std::vector<Case> cases = {
+      {"top's art, no handler anywhere", 400, 200, "", true},
+      {"the stage button below, no handler", 700, 450, "", true},
+      {"the inner button has one", 500, 200, "inner", false},
+      {"an ancestor of the target has one", 400, 200, "top", false},
+      {"a handler elsewhere does not count", 400, 200, "under", true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    World w(kHit);
+    w.start("TRoot");
+    Clip& root = w.e->root();
+    int runs = 0;
+    if (*c.handlerOn) root.path(std::string(c.handlerOn) == "inner" ? "top.inner" : c.handlerOn).onPress(&root, "h", [&] { ++runs; });
+    std::vector<std::pair<float, float>> told;
+    w.e->onUnansweredPress = [&](float x, float y) { told.push_back({x, y}); };
+    w.e->press(c.x, c.y);
+    w.frames(1);
+    EXPECT_EQ(told.size(), c.told ? 1u : 0u);
+    if (c.told && !told.empty()) {
+      EXPECT_EQ(told[0], std::make_pair(c.x, c.y));
+    }
+  }
+  // a transparent target lets the press reach nothing at all: told as well; a prompt takes it: not told
+  World w(kHit);
+  w.start("TRoot");
+  int told = 0;
+  w.e->onUnansweredPress = [&](float, float) { ++told; };
+  w.e->root().child("under").hide();
+  w.e->press(700, 450);
+  w.frames(1);
+  EXPECT_EQ(told, 1);
+  w.e->showAlert({"t", "m", "a", "b", nullptr, nullptr});
+  w.e->press(700, 450);
+  w.frames(1);
+  EXPECT_EQ(told, 1);
+}
+
 TEST(Rules, HitShapesOfEveryKind) {
   HitShape rect{HitShape::Rect, {0, 0, 10, 20}}, ell{HitShape::Ellipse, {0, 0, 10, 5}},
       tri{HitShape::Polygon, {0, 0, 10, 0, 0, 10}};

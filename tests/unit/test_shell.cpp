@@ -112,7 +112,8 @@ TEST(Shell, TitlesLocksAndProgressFromTheStore) {
   struct Case { const char* stored; int progress; };
   for (Case c : std::vector<Case>{{nullptr, 1}, {R"({"levelCompleted": 0})", 1}, {R"({"levelCompleted": 4})", 4},
                                   {R"({"levelCompleted": "x"})", 1}, {R"({"levelCompleted": -3})", 1},
-                                  {R"({"levelCompleted": 42})", 9}, {"not json", 1}}) {
+                                  {R"({"levelCompleted": 42})", 1}, {R"({"levelCompleted": "5"})", 5},
+                                  {R"({"levelCompleted": 5.5})", 1}, {"not json", 1}}) {
     SCOPED_TRACE(c.stored ? c.stored : "(no store)");
     Game g("titles");
     if (c.stored) g.writeStore(c.stored);
@@ -284,6 +285,63 @@ TEST(Shell, ProgressWrittenByOneRunIsReadByTheNext) {
   Player r(g.options());
   EXPECT_EQ(r.q("progress"), "9");
   EXPECT_EQ(r.at(r.button(9) + ".pic1").currentFrame(), 1);
+}
+
+// Progress is never lost: every copy of the save on disk is read and the highest progress wins; a save
+// the game did not write as it stands goes aside (with its bytes) only once a good new one replaced it.
+TEST(Shell, EveryCopyOfTheSaveIsReadAndTheHighestWins) {
+  struct File { const char* name; const char* text; };
+  struct Case {
+    std::vector<File> files;
+    int atStart, storedAfter;
+    const char* keptAs;  // the aside copy the finish leaves holding the old save's bytes, or nullptr
+  };
+  const std::vector<Case> cases = {
+      {{{"", R"({"levelCompleted":2})"}, {".unreadable-100", R"({"levelCompleted":5})"}}, 5, 5, nullptr},
+      {{{"", R"({"levelCompleted":3})"}, {".tmp", R"({"levelCompleted":6})"}}, 6, 6, nullptr},
+      {{{"", R"({"levelCompleted":"5"})"}}, 5, 5, ".invalid-"},
+      {{{"", R"({"levelCompleted":5.5})"}}, 1, 2, ".invalid-"},
+      {{{"", R"({"levelCompleted":5.5})"}, {".damaged-7", R"({"levelCompleted":4})"}}, 4, 4, ".invalid-"},
+      {{{"", R"({"levelCompleted":1e300})"}}, 1, 2, ".invalid-"},
+      {{{"", R"({"levelCompleted":-3,"keep":"me"})"}}, 1, 2, ".invalid-"},
+      {{{"", "garbage"}, {".damaged-7", R"({"levelCompleted":3})"}}, 3, 3, ".damaged-"},
+      {{{"", R"({"levelCompleted":0})"}}, 1, 2, nullptr},
+      {{{".tmp", R"({"levelCom)"}}, 1, 2, nullptr},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.files[0].name) + " " + c.files[0].text);
+    Game g("copies");
+    fs::create_directories(g.store);
+    std::string mainBytes;
+    for (auto& f : c.files) {
+      std::ofstream(g.store / (std::string("tofli_v1_5.json") + f.name)) << f.text;
+      if (!*f.name) mainBytes = f.text;
+    }
+    {
+      Player r(g.options());
+      EXPECT_EQ(r.q("progress"), std::to_string(c.atStart));
+      for (int k = 1; k <= 9; ++k) EXPECT_EQ(r.at(r.button(k) + ".pic1").currentFrame(), k <= c.atStart ? 1 : 2) << k;
+      r.ms(7000);
+      r.launch(1);
+      r.tap("skip");
+      r.shell().finishLevel();
+      EXPECT_EQ(r.q("stored"), std::to_string(c.storedAfter));
+    }
+    int kept = 0, temps = 0;
+    for (auto& e : fs::directory_iterator(g.store)) {
+      std::string n = e.path().filename().string();
+      temps += n.rfind("tofli_v1_5.json.tmp", 0) == 0;
+      if (c.keptAs && n.rfind(std::string("tofli_v1_5.json") + c.keptAs, 0) == 0 && n.size() > 30) {
+        std::ifstream in(e.path());
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        kept += bytes == mainBytes;
+      }
+    }
+    EXPECT_EQ(temps, 0);
+    EXPECT_EQ(kept, c.keptAs ? 1 : 0);
+    Player again(g.options());
+    EXPECT_EQ(again.q("progress"), std::to_string(c.storedAfter));
+  }
 }
 
 TEST(Shell, TheLastLevelEndsInTheEnding) {

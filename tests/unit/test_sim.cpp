@@ -65,6 +65,9 @@ TEST(Sim, AFailingLineReportsTheLineTheExpressionAndTheActualValue) {
       // until without within waits 2000 frames
       {"until frame anim == 99\n", "still 1 after 2000 frames"},
       {"expect prompt 1 == x\n", "only 0 open"},
+      // a value read into the line: the query must read, and its ) close it
+      {"expect frame anim == $(frame anim.kidd)\n", "$(frame anim.kidd): no clip at anim.kidd"},
+      {"expect frame anim == $(frame anim\n", "$( without its )"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -154,7 +157,8 @@ TEST(Sim, QueriesReadWhatIsDrawnAndCommentsAndUnsetFieldsAreExplicit) {
                      "expect label anim == \"\"\n"
                      "expect label anim ==\n"
                      "expect x anim.kid == 300\n"
-                     "expect y anim.kid == 230\n",
+                     "expect y anim.kid == 230\n"
+                     "expect x anim.kid == $(x anim)   # a value read into the line\n",
                      out, err);
   EXPECT_EQ(rc, 0) << err;
   sim.resolve("anim").setAlpha(0.5f);

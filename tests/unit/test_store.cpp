@@ -101,7 +101,7 @@ TEST_F(StoreTest, MissingFileIsEmptyAndNothingWrittenUntilFlush) {
   EXPECT_TRUE(s->onDisk());
 }
 
-TEST_F(StoreTest, DamagedFileReadsEmptyAndIsKeptAside) {
+TEST_F(StoreTest, DamagedFileReadsEmptyAndIsKeptAsideOnceANewSaveIsWritten) {
   const std::vector<std::string> cases = {
       std::string("\x00\xff\x13garbage", 10),
       R"({"levelCompleted": 4)",
@@ -118,18 +118,43 @@ TEST_F(StoreTest, DamagedFileReadsEmptyAndIsKeptAside) {
     auto s = tt::Store::open(root.string(), kName);
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->get("levelCompleted").is_null());
-    EXPECT_FALSE(s->onDisk());
     EXPECT_NE(s->lastError(), "");
+    EXPECT_EQ(readFile(file), bytes) << "nothing moves before a good save is on disk";
+    s->set("levelCompleted", 2);
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(readFile(file), R"({"levelCompleted":2})");
     auto aside = filesStarting(root, "tofli_v1_5.json.damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readFile(aside[0]), bytes);
 
     // A second damage (same second, most likely) must not clobber the first one kept aside.
     writeFile(file, "oops");
-    ASSERT_TRUE(tt::Store::open(root.string(), kName));
+    s = tt::Store::open(root.string(), kName);
+    ASSERT_TRUE(s->flush());
     aside = filesStarting(root, "tofli_v1_5.json.damaged-");
     ASSERT_EQ(aside.size(), 2u);
     EXPECT_NE(readFile(aside[0]), readFile(aside[1]));
+  }
+}
+
+// A FIFO, a folder or a huge file in the save's place: read as damaged at once (never waited on), moved
+// aside at the first good save.
+TEST_F(StoreTest, WhatIsNoFileInTheSavesPlaceNeitherBlocksNorIsLost) {
+  fs::path file = root / "tofli_v1_5.json";
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(root);
+    fs::create_directory(root);
+    if (kind == 0) ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    if (kind == 1) fs::create_directory(file);
+    if (kind == 2) writeFile(file, "{\"levelCompleted\":3,\"pad\":\"" + std::string(2 << 20, 'x') + "\"}");
+    auto s = tt::Store::open(root.string(), kName);
+    EXPECT_TRUE(s->get("levelCompleted").is_null());
+    EXPECT_NE(s->lastError().find("damaged save"), std::string::npos) << s->lastError();
+    s->set("levelCompleted", 2);
+    ASSERT_TRUE(s->flush()) << s->lastError();
+    EXPECT_EQ(readFile(file), R"({"levelCompleted":2})");
+    EXPECT_EQ(filesStarting(root, "tofli_v1_5.json.damaged-").size(), 1u);
   }
 }
 
@@ -318,9 +343,9 @@ TEST_F(StoreTest, ASaveNestedTooDeeplyIsDamagedAndKeptAside) {
   writeFile(file, "{\"levelCompleted\":5,\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
   auto s = tt::Store::open(root.string(), kName);
   EXPECT_TRUE(s->get("levelCompleted").is_null());
-  EXPECT_EQ(filesStarting(root, std::string(kName) + ".json.damaged-").size(), 1u);
   s->set("levelCompleted", 2);
   EXPECT_TRUE(s->flush());
+  EXPECT_EQ(filesStarting(root, std::string(kName) + ".json.damaged-").size(), 1u);
   EXPECT_EQ(readFile(file), R"({"levelCompleted":2})");
   // a save of ordinary depth (and brackets inside its texts) still reads
   writeFile(file, R"({"levelCompleted":4,"note":"[[[[{{{{","list":[[1],[2]]})");

@@ -180,8 +180,16 @@ TEST(StoryEnding, RateButtonOpensTheReviewPageOnlyFrom399) {
   for (int i = 0; i < 200 && st.at("story.rate").currentFrame() < 399; ++i) st.frames(1);
   st.frames(30);
   EXPECT_EQ(st.at("story.rate").currentFrame(), 399);
-  EXPECT_TRUE(st.tap("story.rate.rate_btn"));
-  EXPECT_TRUE(st.tap("story.rate.rate_btn"));
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(st.tap("story.rate.rate_btn"));
+    if (!settings::kParentGate) continue;
+    // a grown-up passes the gate: the dice's numbers, in order
+    ASSERT_TRUE(st.at("gate").alive()) << "the link waits behind the grown-ups' gate";
+    EXPECT_EQ(st.links().size(), *settings::kRateUrl ? size_t(pass) : 0u) << "nothing opens before it is passed";
+    for (int d = 1; d <= 4; ++d)
+      EXPECT_TRUE(st.tap("gate.panel.k" + std::to_string(st.at("gate.panel.d" + std::to_string(d)).currentFrame())));
+    EXPECT_FALSE(st.at("gate").alive());
+  }
   if (!*settings::kRateUrl) {
     EXPECT_TRUE(st.links().empty()) << "a build without the address opens nothing, as the menu's button";
   } else {

@@ -9,12 +9,27 @@ WHITE, CREAM = '#ffffff', '#fff6e0'
 def st(w=3, c=O):
     return f'stroke="{c}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
 
+def one_each(txt):
+    """Every attribute once per tag: where a shape adds one the base already wrote (an outline of width 0
+    writes stroke="none", then an extra stroke), the later one stays, as a renderer reading in order drew it."""
+    import re
+    def tag(m):
+        t = m.group(0)
+        attrs = list(re.finditer(r'\s([\w:.-]+)="[^"]*"', t))
+        last = {a.group(1): a for a in attrs}
+        drop = [a for a in attrs if last[a.group(1)] is not a]
+        for a in reversed(drop):
+            t = t[:a.start()] + t[a.end():]
+        return t
+    return re.sub(r'<[A-Za-z][^<>]*>', tag, txt)
+
 def svg(area, name, vb, body, defs=''):
     x, y, w, h = vb
     d = f'<defs>\n{defs}\n</defs>\n' if defs else ''
     txt = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
            f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="{w:g}" height="{h:g}" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
            f'{d}{body}\n</svg>\n').replace('/><', '/>\n<').replace('><g ', '>\n<g ').replace('</g><', '</g>\n<')
+    txt = one_each(txt)
     path = os.path.join(ROOT, area, 'art', name + '.svg')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     open(path, 'w').write(txt)

@@ -88,8 +88,7 @@ def make():
             f'<circle cx="-10" cy="6" r="3.4" fill="{O}"/><circle cx="10" cy="6" r="3.4" fill="{O}"/>'
             f'<circle cx="-9" cy="4.8" r="1.2" fill="{WHITE}"/><circle cx="11" cy="4.8" r="1.2" fill="{WHITE}"/>'
             f'<ellipse cx="-18" cy="13" rx="4" ry="2.6" fill="{CHEEK}"/><ellipse cx="18" cy="13" rx="4" ry="2.6" fill="{CHEEK}"/>'
-            f'<path d="M -7 13 Q 0 19 7 13" fill="none" {st(2.2)}/>'
-            f'<circle cx="0" cy="25" r="3.2" fill="#9a6a18"/><path d="M 0 25 L 0 31" stroke="#9a6a18" stroke-width="3" stroke-linecap="round"/>')
+            f'<path d="M -7 13 Q 0 19 7 13" fill="none" {st(2.2)}/>')
     svg('shell', 'lock', (-35, -40, 70, 78), lock)
 
     house = (f'<path d="M -17 -1 L 0 -17 L 17 -1" fill="none" {st(4, WHITE)}/>'
@@ -142,5 +141,31 @@ def make():
     svg('shell', 'butterfly_a', (-28, -24, 56, 45), butterfly(True))
     svg('shell', 'butterfly_b', (-28, -24, 56, 45), butterfly(False))
 
+def gate():
+    # the grown-ups' gate: a dim veil over the game, a panel with four dice and nine numbered keys
+    svg('shell', 'gate_veil', (0, 0, 840, 530), '<rect x="0" y="0" width="840" height="530" fill="#1e1420" opacity="0.6"/>')
+    panel = (f'<rect x="-248" y="-206" width="496" height="418" rx="36" fill="#d9b98a" {st()}/>'
+             f'<rect x="-248" y="-210" width="496" height="416" rx="36" fill="{CREAM}" {st()}/>'
+             f'<rect x="-232" y="-194" width="464" height="118" rx="24" fill="#f3e4c4"/>'
+             f'<rect x="-232" y="-194" width="464" height="384" rx="24" fill="none" stroke="#f3d9a4" stroke-width="4"/>'
+             + ''.join(f'<polygon points="{star_pts(x, y, 9, 4)}" fill="{YELLOW}" {st(1.5)}/>' for x, y in ((-216, -176), (216, -176))))
+    svg('shell', 'gate_panel', (-250, -212, 500, 426), panel)
+    # die faces: pips where a grown-up reads them at a glance
+    pips = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+            5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
+    for n, ps in pips.items():
+        face = (f'<rect x="-36" y="-33" width="72" height="72" rx="16" fill="#e8d6b8" {st()}/>'
+                f'<rect x="-36" y="-37" width="72" height="72" rx="16" fill="{WHITE}" {st()}/>'
+                + ''.join(f'<circle cx="{dx*19}" cy="{dy*19-1}" r="7" fill="{O}"/>' for dx, dy in ps))
+        svg('shell', f'gate_die{n}', (-38, -39, 76, 80), face)
+    svg('shell', 'gate_key', (-38, -38, 76, 77), round_button(35, BLUE, '#3d7fd0', ''))
+    # the answer to a touch on nothing: a small soft star with a ring and three sparks
+    spark = (f'<circle cx="0" cy="0" r="25" fill="none" stroke="{O}" stroke-width="9" opacity="0.3"/>'
+             f'<circle cx="0" cy="0" r="25" fill="none" stroke="{WHITE}" stroke-width="5"/>'
+             f'<polygon points="{star_pts(0, 0, 19, 8, 4, -90)}" fill="{YELLOW}" {st(2.5)}/>'
+             + ''.join(f'<circle cx="{x}" cy="{y}" r="4" fill="{c}" {st(1.5)}/>' for x, y, c in ((-26, -17, PINK), (27, -12, WHITE), (4, 29, '#7cc8f5'))))
+    svg('shell', 'touch_spark', (-33, -33, 66, 66), spark)
+
 if __name__ == '__main__':
     make()
+    gate()

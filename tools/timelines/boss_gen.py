@@ -84,7 +84,7 @@ KUKIA = (490, 38)            # the cuckoo clock (top of its roof)
 PINE = (510, 330)            # the weight the baby pulls
 PERCH = (490, 122)           # where the cuckoo shows the blue stone
 REDCHAIN_X, REDUP, REDDOWN = 560, 118, 335
-ROPE_X, ROPEUP, ROPEDOWN = 642, 105, 345
+ROPE_X, ROPEUP, ROPEDOWN = 642, 105, 232   # down, its handle hangs just over the friend's head, in its raised hands
 ORANGE_X, ORUP, ORDOWN = 702, 150, 330
 DOOR = (748, 212)            # the door's hinge (top left)
 LOCK = (762, 328)
@@ -95,12 +95,12 @@ TOFLI = (300, 444)
 HOLE = (530, 424)
 SACKS = (606, 492)
 DOG = (748, 502)
-KEYFLOOR = (505, 516)
+KEYFLOOR = (512, 498)
 HEN = (112, 150)             # the hen on her shelf
 WHITE = (146, 140)           # the white rock beside her
 POT = (118, 346)
 CHILLI_AT, GARLIC_AT = (156, 344), (88, 344)   # the garlic, at the cook most of the time, clear of slot 1
-CHILLI_AWAY, GARLIC_AWAY = (98, 236), (150, 236)   # the chilli clear of the cook's hat
+CHILLI_AWAY, GARLIC_AWAY = (108, 236), (166, 236)   # the chilli clear of the cook's hat
 ALB_HOME = (626, 450)
 FETCH = 150                  # where the friend stands under the hen
 
@@ -666,7 +666,7 @@ sym('boss_water', 1, [[clip('boss_tubepart', 1, 1, 'w1', at(1, 285, 214))],
     doc='The water over the machine: w2 the mixed colour in the tank, w1/w3 the feed tubes, and glints.')
 sym('boss_stone', 5, [[art('stone_red', 2), art('stone_yellow', 3), art('stone_blue', 4), art('stone_white', 5)]],
     doc='The stone in a slot: 1 empty, 2 red, 3 yellow, 4 blue, 5 white.')
-button('boss_slotbtn', -31, -32, 31, 30)
+button('boss_slotbtn', -31, -32, 31, 28)   # its foot clear of the stove's top
 sym('boss_slot', 20, [[art('slot', 1, 20)],
                       [art('slot_glow', 2, 19, [key(2, a=0), key(8, a=1), key(12, a=1), key(19, a=0)])],
                       [clip('boss_stone', 1, 20, 'stone', [key(1, 0, 4), key(2, 0, 4), key(8, 0, -4), key(12, 0, -4), key(19, 0, 4)])],
@@ -701,7 +701,7 @@ def hb(name, w, h, dy=0):
 
 button('boss_hangbtn', -32, -8, 32, 56)
 sym('boss_btnclip', 1, [[clip('boss_hangbtn', 1, 1, 'btn')]])
-sym('boss_chaincheese', 1, [[art('cheese', keys=[key(1, 0, 26)])]])
+sym('boss_chaincheese', 1, [[art('cheese', keys=[key(1, 0, 20)])]])   # the chain's end goes into it
 sym('boss_chainkey', 1, [[art('key', keys=[key(1, 0, 26, r=90)])]])
 sym('boss_redchine', 90, hanging('boss_redchine', 'chain_red', REDUP, REDDOWN, 50, 90, 'boss_chaincheese', 'cheese', None, 0, None),
     sounds={3: ['boss/chain'], 51: ['boss/chain']}, doc='The red chain with the cheese: up (2), down 3..50, up again 51..90.')
@@ -753,7 +753,7 @@ def spice(name, pic, at_, away, near, atf, left, total, shakeEnd):
 spice('chilli', 'chilli', CHILLI_AT, CHILLI_AWAY, 45, 60, 73, 78, 9)
 spice('garlic', 'garlic', GARLIC_AT, GARLIC_AWAY, 24, 49, 66, 70, 8)
 CK = 390
-CX, CY = 44, 432
+CX, CY = 58, 432             # the cook, a step clear of the stage's left edge
 def cook_arm(f):
     if f <= 36 or 292 > f > 283: return -50 + 25 * math.sin(2 * math.pi * f / 18)   # stirring
     if f <= 150: return -100 if 50 <= f <= 140 else -50                               # tasting spoon
@@ -829,8 +829,9 @@ def albert(f):
     # rope
     if f <= 318:
         x, y = hops(297, 318, hx, ROPE_X, hy, 24, 1)(f); return (x, y, 1, 1, 0, 'albert')
-    t = ease((f - 318) / 13)
-    return (ROPE_X, hy - 60 * t, 1, 1, 0, 'albert_up')
+    # hands up on the handle (over its head at ROPEDOWN), and a tug
+    tug = math.sin(math.pi * min(1, (f - 318) / 13))
+    return (ROPE_X, hy + 8 * tug, 1, 1 - 0.06 * tug, 0, 'albert_up')
 # frames 1..2 (behind the door) draw nothing
 alayers = by_picture(albert, AN, ['albert', 'albert_up', 'albert_give'])
 def albert_hand(f):
@@ -957,7 +958,7 @@ def hen(f):
     return (0, 0, 1, 1, 0, 'hen')
 hl = by_picture(hen, LN, ['hen', 'hen_fly'])
 WR = (WHITE[0] - HEN[0], WHITE[1] - HEN[1])
-hl.insert(0, [art('stone_white', 1, 91, [key(1, *WR)]),
+hl.append([art('stone_white', 1, 91, [key(1, *WR)]),
               art('stone_white', 92, 150, keys_of(92, 150, lambda f: (hen(f)[0] + 4, hen(f)[1] + 26, 1, 1, 0))),
               art('stone_white', 151, 204, [key(151, AH[0], AH[1])])])
 sym('boss_lavan', LN, hl, sounds={5: ['boss/cluck'], 60: ['boss/cluck'], 92: ['common/pickup'], 150: ['common/drop'], 180: ['boss/cluck']},

@@ -18,7 +18,8 @@ def btn(sym, rect=None, ellipse=None):
 # ---------------------------------------------------------------- places (stage units)
 FLOOR = 490                 # where the baby walks
 REST, LEFT = 555, 180       # the baby's spots right and left of the mixer
-MIX = (300, 505)            # mixer drum centre (a wheel sunk in the floor)
+MIX = (300, 468)            # mixer drum centre (a wheel half sunk in the floor)
+MIX_S = 0.8                 # the drum's scale: the whole wheel shows above the stage's bottom edge
 PIT = (222, 378)            # the pit's edges
 TUB = (432, 470)            # the laundry tub, bottom centre
 TOWEL = (495, 478)          # the dirty towel on the floor
@@ -81,6 +82,8 @@ def cross(f0, f1, x0, x1, arm=None):
     walk(f0, f1, x0, x1, arm)
     n = f1 - f0
     for i, jy in enumerate([0, -22, 0, -22, 0]): T.k(f0 + round(n * i / 4), jy=jy)
+    # up onto the towel lying on the drum and down again
+    T.k(f0 + round(n / 4), y=FLOOR - 26).k(f0 + round(3 * n / 4), y=FLOOR - 26).k(f1, y=FLOOR)
     snd(f0 + round(n / 4), 'common/pop'); snd(f0 + round(3 * n / 4), 'common/pop')
 
 # rest
@@ -241,14 +244,14 @@ btn('bridge_btn_towel', rect=[-42, -30, 84, 62])
 btn('bridge_btn_brush', rect=[-32, -100, 64, 110])
 btn('bridge_btn_mixer', rect=[PIT[0] - MIX[0], -95, PIT[1] - PIT[0], 120])
 btn('bridge_btn_cabinet', rect=[-58, -172, 116, 172])
-btn('bridge_btn_powder', rect=[-40, -130, 80, 76])
+btn('bridge_btn_powder', rect=[-40, -166, 80, 72])   # the top shelf, seen through the glass even while the cabinet is shut
 btn('bridge_btn_tub', rect=[-50, -80, 100, 82])
 layers.append([clip('bridge_btn_mixer', 1, N, 'btn', at(1, *MIX))])
 layers.append([clip('bridge_btn_tub', 1, N, 'btn6', at(1, *TUB))])
 layers.append([clip('bridge_btn_towel', 1, N, 'magevetbut', at(1, *TOWEL))])
 layers.append([clip('bridge_btn_brush', 1, N, 'mivreshetbut', at(1, *BRUSH))])
-layers.append([clip('bridge_btn_powder', 1, N, 'avkabut', at(1, *CAB))])
 layers.append([clip('bridge_btn_cabinet', 1, N, 'aronbut', at(1, *CAB))])
+layers.append([clip('bridge_btn_powder', 1, N, 'avkabut', at(1, *CAB))])
 # the baby
 layers.append([rig_span('legL', 'baby_leg', 'legL')])
 layers.append([rig_span('legR', 'baby_leg', 'legR')])
@@ -259,12 +262,15 @@ layers.append([rig_span('armL', 'baby_arm', 'armL')])
 layers.append([art('wrap', 1660, 1698, finish([key(f, PC[f]['body'][0], PC[f]['body'][1] + 6, 1, 1, 0, min(1, (f - 1660) / 6)) for f in range(1660, 1699)]))])
 layers.append([rig_span('armR', 'baby_arm', 'armR')])
 # held items: the powder, the brush, the sock, the towel (a rag display, shown afresh in each stretch)
-layers.append([art('powder_held', 496, 1100, in_hand(496, 1100, dy=-14, sc=0.8, r=tilt))])
+# (each in a clip of its own that lets taps through, like the baby's pieces)
+for name in ('powder', 'brush', 'sock'):
+    B[f'bridge_held_{name}'] = {'doc': f'The {name} in the baby\'s hand; lets taps through.', 'frames': 1,
+                                'layers': [[art('sock' if name == 'sock' else f'{name}_held')]]}
+layers.append([clip('bridge_held_powder', 496, 1100, None, in_hand(496, 1100, dy=-20, sc=1.0, r=tilt))])
 powder_spill = [clip('bridge_avkaout2', a, b, 'avkaout2', in_hand(a, b, dx=4, dy=-20)) for a, b in [(793, 897), (898, 1001), (1002, 1148)]]
 layers.append(powder_spill)
-layers.append([art('brush_held', 2241, 2392, in_hand(2241, 2392, dy=-4, r=follow_arm)), art('brush_held', 2417, 2593, in_hand(2417, 2593, dy=-4, r=follow_arm)),
-               art('brush_held', 2624, 2659, in_hand(2624, 2659, dy=-4, r=follow_arm))])
-layers.append([art('sock', 1297, 1321, in_hand(1297, 1321, dy=-10))])
+layers.append([clip('bridge_held_brush', a, b, None, in_hand(a, b, dy=-4, r=follow_arm)) for a, b in [(2241, 2392), (2417, 2593), (2624, 2659)]])
+layers.append([clip('bridge_held_sock', 1297, 1321, None, in_hand(1297, 1321, dy=-10))])
 towel_spans = [(1425, 1459), (1460, 1538), (1584, 1624), (1625, 1659), (1700, 1754), (1835, 1879), (1880, 1914), (1915, 1994),
                (1995, 2113), (2114, 2179)]
 B['bridge_smar'] = {'doc': 'The towel in the hand: a rag display at its scale.', 'frames': 1,
@@ -285,10 +291,10 @@ B['bridge_avkaout2'] = {'doc': 'Powder pouring from the box (2..40); nothing on 
 AR = 31
 B['bridge_aron'] = {'doc': 'The cabinet: closed (1), the doors open 2..30, open (30, 31); the powder `avka` inside.',
                     'frames': AR, 'sounds': {'2': 'bridge/unlock', '10': 'bridge/creak'},
-                    'layers': [[clip('bridge_avka', 1, AR, 'avka', at(1, 0, -62))],
+                    'layers': [[clip('bridge_avka', 1, AR, 'avka', at(1, 0, -100))],
                                [art('cabinet_door_l', 1, AR, finish([key(f, -50, -150, max(-0.25, 1 - 1.25 * max(0, f - 2) / 16), 1) for f in range(1, AR + 1)]))],
                                [art('cabinet_door_r', 1, AR, finish([key(f, 50, -150, max(-0.25, 1 - 1.25 * max(0, f - 2) / 16), 1) for f in range(1, AR + 1)]))],
-                               [art('cabinet_locks', 1, 2, at(1, 0, -150))]]}
+                               [art('cabinet_locks', 1, 2, at(1, 0, -122))]]}
 B['bridge_avka'] = {'doc': 'The washing powder box.', 'frames': 1, 'layers': [[art('powder')]]}
 
 # ---------------------------------------------------------------- the arm and the laundry line
@@ -308,11 +314,12 @@ def claw(f):
     return HOVER
 POLE_TOP = 18
 zl = []
-zl.append([art('arm_pole', 1, ZN, finish([key(f, claw(f)[0], POLE_TOP, 1, max(0.05, (claw(f)[1] - POLE_TOP - 20) / 100)) for f in range(1, ZN + 1)]))])
+# the pole reaches into the claw's block (drawn over it), so the claw always hangs on the pole
+zl.append([art('arm_pole', 1, ZN, finish([key(f, claw(f)[0], POLE_TOP, 1, max(0.05, (claw(f)[1] - POLE_TOP + 2) / 100)) for f in range(1, ZN + 1)]))])
 zl.append([clip('bridge_cover', 1, ZN, 'cover', finish([key(f, claw(f)[0], POLE_TOP) for f in range(1, ZN + 1)]))])
 zl.append([clip('bridge_pickuptowel', 1, ZN, 'smar', at(1, TUB[0], TUB[1] - 40))])
 def fig_pos(f):
-    if f < 233 or f > 309: return (TUB[0], TUB[1] - 30)
+    if f < 233 or f > 309: return (TUB[0], TUB[1] - 66)   # sitting in the tub, its feet inside it
     c = claw(f); return (c[0], c[1] + 150)
 zl.append([clip('bridge_wrapped', 1, ZN, 'baby', finish([key(f, *fig_pos(f), 1, 1, 0, 0 if f > 309 else 1) for f in range(1, ZN + 1)]))])
 zl.append([clip('bridge_beged', 48, 180, 'beged', finish([key(f, claw(f)[0], claw(f)[1] + 20, 1, 1, 0, 0 if 134 <= f <= 164 else 1) for f in range(48, 181)]))])
@@ -339,8 +346,8 @@ B['bridge_color'] = {'doc': 'A colour part: 16 colours, 1..8 clean, 9..16 dirty.
                      'layers': [[clip('bridge_color_fill', i, i, 'fill') for i in range(1, 17)]]}
 B['bridge_shirt_part'] = {'frames': 1, 'layers': [[clip('bridge_color', 1, 1, 'color')]]}
 B['bridge_begedin'] = {'doc': 'A shirt: body f1 and sleeves f2, f3, in the colour `shirt` of its third ancestor.', 'frames': 1,
-                       'layers': [[clip('bridge_shirt_part', 1, 1, 'f2', [key(1, -26, -4, 0.45, 0.7, 40)])],
-                                  [clip('bridge_shirt_part', 1, 1, 'f3', [key(1, 26, -4, -0.45, 0.7, -40)])],
+                       'layers': [[clip('bridge_shirt_part', 1, 1, 'f2', [key(1, -24, -16, 0.45, 0.6, 50)])],
+                                  [clip('bridge_shirt_part', 1, 1, 'f3', [key(1, 24, -16, -0.45, 0.6, -50)])],
                                   [clip('bridge_shirt_part', 1, 1, 'f1', [key(1, 0, 0)])]]}
 B['bridge_beged'] = {'doc': 'A garment: 1 a shirt, 2 the towel.', 'frames': 2,
                      'layers': [[clip('bridge_begedin', 1, 1, 'begedin', at(1, 0, 22)), clip('bridge_rag', 2, 2, 'smartut', [key(2, 0, 10, 0.5, 0.5, 90)])]]}
@@ -358,8 +365,8 @@ B['bridge_tof'] = {'doc': 'The mixer drum: 1 turning and empty; "beged" 2..28 a 
                    'sounds': {'1': 'bridge/blades', '12': 'bridge/splosh', '38': 'bridge/thump', '40': 'bridge/stopblades'},
                    'layers': [[art('mixer_back', 1, TN)],
                               [clip('bridge_tofinside', 1, TN, 'tofinside', at(1, 0, 0))],
-                              [clip('bridge_beged', 2, 28, 'beged', finish([key(f, 0, fall(f, 2, 14, DROP[1] - MIX[1] + 40, -30), 1, 1, 40 * (f - 2), 1 if f < 14 else max(0, 1 - (f - 14) / 10)) for f in range(2, 29)]))],
-                              [clip('bridge_rag', 29, TN, 'smartut', finish([key(f, 0, fall(f, 29, 38, DROP[1] - MIX[1] + 40, -52) if f <= 38 else -52, 1.05, 1.05 if f <= 38 else 1, 0) for f in range(29, TN + 1)]))],
+                              [clip('bridge_beged', 2, 28, 'beged', finish([key(f, 0, fall(f, 2, 14, (DROP[1] - MIX[1]) / MIX_S + 40, -30), 1, 1, 40 * (f - 2), 1 if f < 14 else max(0, 1 - (f - 14) / 10)) for f in range(2, 29)]))],
+                              [clip('bridge_rag', 29, TN, 'smartut', finish([key(f, 0, fall(f, 29, 38, (DROP[1] - MIX[1]) / MIX_S + 40, -52) if f <= 38 else -52, 1.05, 1.05 if f <= 38 else 1, 0) for f in range(29, TN + 1)]))],
                               [art('mixer_front', 1, TN)]]}
 
 # the hanger
@@ -385,8 +392,8 @@ B['kolav'] = {'doc': 'The hanger: rests 2..61; one step 62..94 carries a shirt o
 WN = 64
 def wr(f):
     """(dy, r, head r) of the wrapped baby"""
-    if f == 1: return (40, 0, 0)
-    if f <= 7: return (40 - 40 * (f - 1) / 6, 0, 0)
+    if f == 1: return (14, 0, 0)
+    if f <= 7: return (14 - 14 * (f - 1) / 6, 0, 0)
     if f <= 25: return (0, 0, 8 * math.sin(2 * math.pi * (f - 7) / 9))
     if f <= 43: return (0, 6 * math.sin(2 * math.pi * (f - 25) / 9), 0)
     return (0, 10 * math.sin(2 * math.pi * (f - 43) / 20), 5 * math.sin(2 * math.pi * (f - 43) / 10))
@@ -520,7 +527,7 @@ B['kvisa'] = {'doc': 'The washing machine.', 'frames': 1,
                          [clip('bridge_bubbles', 1, 1, None, at(1, 690, 200))]]}
 
 # ---------------------------------------------------------------- the locks board
-btn('bridge_btn_piece', rect=[-36, -44, 72, 88])
+btn('bridge_btn_piece', rect=[-36, -48, 72, 62])   # ends above the outer ring, which takes its own taps
 B['bridge_ring1'] = {'frames': 1, 'layers': [[art('ring1')]]}
 B['bridge_ring2'] = {'frames': 1, 'layers': [[art('ring2')]]}
 B['bridge_ring3'] = {'frames': 1, 'layers': [[art('ring3')]]}
@@ -546,10 +553,11 @@ B['bridge_lockpiece'] = {'doc': 'The lock piece: rests 1; "fall3" 2..31 drops in
                                     [art('shackle_closed', 1, 17, at(1, 0, 0)), art('shackle_open', 18, PN, [key(18, 0, -6), key(26, 0, -26), key(31, 0, -26), key(32, 0, 0)])],
                                     [art('pin', 1, PN, finish([key(f, 0, -120 + piece_y(f)) for f in range(1, PN + 1)]))],
                                     [clip('bridge_btn_piece', 1, PN, 'btn', at(1, 0, -120))]]}
-B['bridge_lockglass'] = {'doc': 'The shine on the lock\'s face; lets taps through.', 'frames': 1, 'layers': [[art('lock_glass')]]}
+B['bridge_lockglass'] = {'doc': 'The shine on the lock\'s face and the marker at its top; lets taps through.', 'frames': 1,
+                        'layers': [[art('lock_glass')], [art('lock_marker', 1, 1, at(1, 0, -104))]]}
 B['bridge_lock'] = {'doc': 'A lock: its rings, its piece, the shine over them.', 'frames': 1,
                     'layers': [[art('lock_body')], [clip('bridge_rings', 1, 1, 'circle')], [clip('bridge_lockpiece', 1, 1, 'piece')],
-                               [clip('bridge_lockglass', 1, 1, None)], [art('lock_marker', 1, 1, at(1, 0, -104))]]}
+                               [clip('bridge_lockglass', 1, 1, None)]]}
 B['bridge_lock_sounds'] = {'doc': 'The board\'s sounds: "good" 2, "bad" 7, "return" 12.', 'frames': 16,
                            'labels': {'good': 2, 'bad': 7, 'return': 12},
                            'sounds': {'2': 'bridge/ringset', '7': 'bridge/ringmiss', '12': 'bridge/ringback'}, 'layers': []}
@@ -590,9 +598,10 @@ B['bridge_closing'] = {
                [art('eye_white', 1, CN, finish([key(f, 640, 60 + 4 * math.sin(2 * math.pi * f / 48), 0.7, 0.7 if (f % 70) > 4 else 0.15) for f in range(1, CN + 1)]))],
                [art('pupil', 1, CN, finish([key(f, 640 + 6 * math.sin(2 * math.pi * f / 120), 62 + 4 * math.sin(2 * math.pi * f / 48), 0.7, 0.7 if (f % 70) > 4 else 0.15) for f in range(1, CN + 1)]))],
                [cspan('legL', 'baby_leg')], [cspan('legR', 'baby_leg')], [cspan('body', 'baby_body', 'babybreath')],
+               [cspan('head', 'baby_head', 'head')], [cspan('armL', 'baby_arm')], [cspan('armR', 'baby_arm')],
+               # the shirt over the arms: they come out of its sleeves, so it reads as a shirt worn
                [clip('bridge_closing_shirt', 2, 25, None, shirt_keys(2, 25)), clip('bridge_closing_shirt', 27, 49, None, shirt_keys(27, 49)),
                 clip('bridge_closing_shirt', 51, CN, None, shirt_keys(51, CN))],
-               [cspan('head', 'baby_head', 'head')], [cspan('armL', 'baby_arm')], [cspan('armR', 'baby_arm')],
                [clip('baby_hand', 1, CN, 'hand', finish([key(f, *CPC[f]['handR'], CPC[f]['m'] * CP[f].s, CP[f].s) for f in range(1, CN + 1)]))],
                [art('common/baby_heart', 150, 230, [key(150, 480, 280, 0.5, 0.5), key(190, 500, 200, 1.2, 1.2), key(230, 520, 120, 1.4, 1.4, 0, 0)])],
                [art('common/baby_heart', 200, 290, [key(200, 350, 300, 0.5, 0.5), key(245, 330, 210, 1.2, 1.2), key(290, 320, 120, 1.4, 1.4, 0, 0)])],
@@ -633,7 +642,7 @@ L = [[art('bg', 1, LN)],
      [art('tub_back', 1, LN, at(1, *TUB))],
      [clip('zeroa', 1, LN, 'zeroa')],
      [art('tub_front', 1, LN, at(1, *TUB))],
-     [clip('bridge_tof', 1, LN, 'tof', at(1, *MIX))],
+     [clip('bridge_tof', 1, LN, 'tof', at(1, *MIX, sx=MIX_S, sy=MIX_S))],
      [clip('kvisa', 1, LN, 'kvisa')],
      [clip('bridge_baby', 1, LN, 'baby')],
      [clip('bridge_bgsound', 1, LN, 'bgsound')],

@@ -57,6 +57,8 @@ right = "# Every refusal on the right side: empty-handed, with the brush, with t
 right += "# empty-handed\n"
 right += refuse("tap scene.baby.btn\n", "touchmearbel", "rest", "touchmearbel: the mixer without the towel on it")
 right += "tap scene.baby.aronbut\nexpect label scene.baby == trygetavka\nuntil frame scene.baby.head.mouth == 5 within 60\nuntil frame scene.baby.head.mouth == 1 within 30\n" + back_in('rest')
+right += "# the powder behind the shut cabinet's glass takes its own taps\n"
+right += "tap scene.baby.avkabut\nexpect label scene.baby == trygetavka\n" + back_in('rest')
 right += "tap scene.baby.btn6\nexpect label scene.baby == takegerev\nuntil frame scene.baby.head.mouth == 4 within 60\nuntil frame scene.baby.head.mouth == 5 within 30\nuntil frame scene.baby.head.mouth == 1 within 30\n" + back_in('rest')
 right += at_glass("no", "rest") + at_hole("no", "rest")
 right += "# with the brush\ntap scene.baby.mivreshetbut\nexpect label scene.baby == takemivreshet\n" + back_in('mivreshetloop')
@@ -64,6 +66,7 @@ right += "expect visible scene.baby.mivreshet == false\nexpect visible scene.bab
 right += refuse("tap scene.baby.magevetbut\n", "mivreshetno", "mivreshetloop", "mivreshetno: the towel")
 right += refuse("tap scene.baby.btn\n", "mivreshettof", "mivreshetloop", "mivreshettof: the mixer")
 right += refuse("tap scene.baby.aronbut\n", "mivreshetno", "mivreshetloop", "mivreshetno: the cabinet")
+right += refuse("tap scene.baby.avkabut\n", "mivreshetno", "mivreshetloop", "mivreshetno: the powder behind the glass")
 right += at_glass("mivreshetno", "mivreshetloop")
 right += "# the brush back to its place, and it can be taken again\ntap scene.baby.btn6\nexpect label scene.baby == mivershetkvisa\nexpect field scene withmivreshet == false\n" + back_in('rest')
 right += "expect visible scene.baby.mivreshet\nexpect visible scene.baby.mivreshetbut\n"
@@ -71,6 +74,7 @@ right += "tap scene.baby.mivreshetbut\nexpect label scene.baby == takemivreshet\
 right += "# with the towel\ntap scene.baby.magevetbut\n" + back_in('magevetloop')
 right += refuse("tap scene.baby.mivreshetbut\n", "magevetno", "magevetloop", "magevetno: the brush")
 right += refuse("tap scene.baby.aronbut\n", "magevettryavka", "magevetloop", "magevettryavka: the cabinet")
+right += refuse("tap scene.baby.avkabut\n", "magevetno", "magevetloop", "magevetno: the powder behind the glass")
 right += refuse("tap scene.baby.btn\n", "magevetmearbel", "magevetloop", "magevetmearbel: the mixer")
 right += at_hole("magevetno", "magevetloop")
 right += "expect field scene magevetontof == false\nexpect field scene smartutinmehona == false\nexpect field scene babyputsmartutinkvisa == false\n"

@@ -315,7 +315,8 @@ T.k(396, x=650, d=-1, aR=None).k(430, x=280, d=-1, hr=0).k(434, hr=8).k(438, x=R
 front(440, aR=None, aL=None, hr=8); T.k(444, hr=0); front(446)
 # "exitStage": runs to the opening and jumps in
 front(447, aR=None, aL=None); T.k(448, d=1).k(470, x=FLOOR[0], d=1).k(474, c=0.6, aR=-40, aL=40)
-T.k(479, c=0, jy=-46, aR=-160, aL=160).k(484, jy=-20).k(497, jy=10, s=0.08)
+# (it drops into the middle of the hole and only then grows small, falling away down it)
+T.k(479, c=0, jy=-46, aR=-160, aL=160).k(484, jy=-10).k(487, jy=24, s=0.85).k(497, jy=30, s=0.05)
 bsounds = {'60': 'cave/click', '66': 'cave/click', '70': 'cave/click', '95': 'common/babble2', '148': 'common/pickup',
            '158': 'common/giggle', '240': 'common/babble1', '260': 'common/giggle', '303': 'common/pop', '309': 'common/uhuh',
            '324': 'common/babble3', '384': 'common/pop', '388': 'common/pop', '392': 'common/pop', '431': 'common/uhuh',
@@ -335,7 +336,7 @@ SYM['cave_baby'] = {'doc': 'The chamber baby: rest 1 (the standing figure `baby`
                     'sounds': bsounds, 'layers': blayers}
 
 # the light board
-NODES = {1: (330, 118), 2: (445, 95), 3: (560, 120), 4: (540, 215), 5: (425, 205), 6: (450, 300), 7: (575, 305),
+NODES = {1: (330, 150), 2: (445, 95), 3: (560, 120), 4: (540, 215), 5: (425, 205), 6: (450, 300), 7: (575, 305),
          8: (225, 100), 9: (140, 60), 10: (340, 285), 11: (660, 225)}
 def to_node(n): return NODES[n]
 BEAMS = {'l1p1': (1, 2), 'l1p2': (1, 8), 'l2p2': (2, 3), 'l2p3': (2, (445, 30)), 'l3p3': (3, 4), 'l3p4': (3, (632, 104)),
@@ -362,7 +363,7 @@ SYM['cave_triple'] = {'doc': 'A piece: poses "p1" 1, "p2" 8, "p3" 15, "p4" 22; t
 SYM['cave_node'] = {'doc': 'A floating stone: 1 dark, 2 lit; its piece `triple`.', 'frames': 2,
                     'layers': [[art('node_dark', 1, 1), art('node_lit', 2, 2)], [clip('cave_triple', 1, 2, 'triple')]]}
 # the spider switch and the spider
-SP_UP, SP_DOWN = 22, 58
+SP_UP, SP_DOWN = 34, 60     # up, it is still nearly all on the stage; down, it stays clear of the first stone
 def spider_y(f):
     if f <= 25: return SP_UP + 2 * math.sin(2 * math.pi * f / 24)
     if f <= 43: t = (f - 25) / 18; return lerp(SP_UP, SP_DOWN, t * t * (3 - 2 * t))
@@ -372,10 +373,10 @@ SPN = 90
 SYM['cave_spider'] = {'doc': 'The spider: idles 1..24, "down" 26..43, "downLoop" 44..65 (hangs, glowing), "up" 66..90.',
                       'frames': SPN, 'labels': {'down': 26, 'downLoop': 44, 'up': 66},
                       'sounds': {'26': 'cave/zip_down', '66': 'cave/zip_up'},
-                      'layers': [[art('thread', 1, SPN, keys_of(1, SPN, lambda f: (0, -40, 1, (spider_y(f) + 40 - 20) / 100, 0)))],
+                      'layers': [[art('thread', 1, SPN, keys_of(1, SPN, lambda f: (0, 0, 1, (spider_y(f) - 20) / 100, 0)))],
                                  [art('spider_lit', 36, 72, keys_of(36, 72, lambda f: (0, spider_y(f), 1, 1, 0, min(1, (f - 36) / 4) if f < 66 else max(0, (72 - f) / 6))))],
                                  [art('spider', 1, SPN, keys_of(1, SPN, lambda f: (0, spider_y(f), 1, 1, 4 * math.sin(2 * math.pi * f / 12) if f <= 25 else 0)))]]}
-SYM['cave_btn_spider'] = {'frames': 1, 'hit': {'rect': [-50, -30, 100, 100]}, 'layers': []}
+SYM['cave_btn_spider'] = {'frames': 1, 'hit': {'rect': [-50, 0, 100, 104]}, 'layers': []}
 SYM['cave_spiderswitch'] = {'doc': 'The spider switch: rests on 1; lowered 2..48 (light on at 12), waits on 48; "up" 49..96 '
                                    '(light off at 84).', 'frames': 96, 'labels': {'up': 49},
                             'sounds': {'12': 'cave/light_on', '84': 'cave/light_off'},
@@ -385,7 +386,7 @@ SYM['cave_hint'] = {'doc': 'The board\'s hint voice: "try1".."try5", each back t
                     'sounds': {str(2 + 24 * (n - 1)): f'cave/try{n}' for n in range(1, 6)},
                     'layers': [[art('hint_bulb', a, a + 23, pop(a, a + 23)) for a in range(2, 122, 24)]]}
 SYM['cave_board'] = {'doc': 'The light board: beams l0 and lNpK, nodes a1..a11, the spider switch, the hint voice.', 'frames': 1,
-                     'layers': [[clip('cave_beam', 1, 1, 'l0', [key(1, 330, SP_DOWN + 12, (118 - SP_DOWN - 12) / 100, 1, 90)])]] +
+                     'layers': [[clip('cave_beam', 1, 1, 'l0', [key(1, 330, SP_DOWN + 12, (NODES[1][1] - SP_DOWN - 12) / 100, 1, 90)])]] +
                                [[clip('cave_beam', 1, 1, b, beam_keys(*BEAMS[b]))] for b in BEAMS] +
                                [[clip('cave_node', 1, 1, f'a{n}', at(*NODES[n]))] for n in range(1, 12)] +
                                [[clip('cave_spiderswitch', 1, 1, 'spider', at(330, 0))],

@@ -37,10 +37,10 @@ CRATE0 = (150, 492)  # the crate inside the bush
 PIT = (565, 462)   # the cover's centre
 CHAIN_X = 520      # the chain hangs from the crane's tip
 TIP = (CHAIN_X, 178)
-TOOLBOX = (735, 516)
+TOOLBOX = (770, 500)  # right of the tap, so its open lid leaves the tap's foot free
 TAPP = (680, 450)  # the standpipe's foot; the tap handle is 80 above
-MAN = (792, 455)
-NOZZLE = (610, 519)
+MAN = (770, 455)     # all of him on the stage, hat brim included
+NOZZLE = (668, 512)  # the hose lies clear of the pit's cover
 HOLD = -22
 
 # ---------------------------------------------------------------- rig helpers
@@ -358,8 +358,8 @@ for k in G['garden_chain']['layers'][0]:
 G['garden_hook'] = {'doc': 'The hook at the chain\'s end: its button cc reaches it high or low.', 'frames': 1,
                     'layers': [[clip('garden_btn_hook', 1, 1, 'cc', at(CHAIN_X - po[0], 0))]]}
 btn('garden_btn_hook', -38, -190, 34, -18)
-btn('garden_btn_cover', -72, -34, 72, 26)
-btn('garden_btn_hole', 10, -44, 80, 20)
+btn('garden_btn_cover', -72, -36, 72, 30)  # the whole rim, so a finger fits beside the hose
+btn('garden_btn_hole', -10, -44, 60, 20)  # left of the hose lying by the pit
 G['garden_pit'] = {
     'doc': 'The covered pit: rest (1); "enter" (2..13) the baby bends to it; "tryToOpen" (14..87); "reachHook" (88..147); '
            '"connectHook" (148..224); "connectedDown" (238) hooked, the cover a little lifted; "connectedUp" (239) open.',
@@ -625,7 +625,7 @@ G['Level2'] = {
                place('garden_tap', 'tap', TAPP),
                place('garden_bush', 'bush', BUSH),
                place('garden_toolbox', 'toolbox', TOOLBOX),
-               place('garden_gnome', 'gnome', (30, 512)),
+               place('garden_gnome', 'gnome', (36, 500)),
                place('garden_baby', 'baby', (0, 0)),
                place('garden_panel', 'panel', (0, 0), 3, 3),
                [clip('garden_closeup', 4, 4, 'closeup', [key(4, 0, 0)])]]}

@@ -35,23 +35,23 @@ def sm(t):  # smooth step 0..1
 SYM = {}
 
 # ---------------------------------------------------------------- where things are (stage units)
-REST = 360          # the baby's rest spot (x; the baby stands on y 495)
+REST = 348          # the baby's rest spot (x; the baby stands on y 495), a step clear of the monkey
 GY = 495
-POT = (150, 470)
-LIE = (255, 506)    # the basket lying at the start; the feather lands on the same spot later
-BOND = (440, 508)   # the ribbon lands here
+POT = (120, 480)    # left of the snake, so the pot never hides its coils
+LIE = (255, 494)    # the basket lying at the start; the feather lands on the same spot later
+BOND = (440, 498)   # the ribbon lands here
 BASKET = (600, 482) # the basket placed by the rock
 COCO = (600, 464)   # the coconut lying in the basket
 ROCK = (680, 478)
 BOB = (548, 448)    # the turtle
-MONKEY = (440, 362)
+MONKEY = (452, 330)  # further up the beach: the baby walking to the turtle passes in front of its feet, not its face
 TREE1 = (760, 410)  # right palm (coconuts)
 TREE2 = (85, 410)   # left palm (the parrot's perch)
-SNAKE_L = (200, 410)
+SNAKE_L = (232, 402)
 SNAKE_R = (742, 420)
 
-AT_BOND, AT_COCO, AT_BOB, AT_POT, AT_LIE = 412, 566, 462, 222, 288
-AT_SNAKE_L, AT_SNAKE_R = 262, 690
+AT_BOND, AT_COCO, AT_BOB, AT_POT, AT_LIE = 412, 566, 462, 192, 288
+AT_SNAKE_L, AT_SNAKE_R = 298, 690
 
 # ---------------------------------------------------------------- the baby
 N = 2162
@@ -652,7 +652,7 @@ SYM['Level5'] = {
                [clip('tree1', 1, 2, 'tree1', [key(1, *TREE1)])],
                [clip('snake', 1, 2, 'snake')],
                [clip('monkey', 1, 2, 'monkey')],
-               [clip('island_crab', 1, 2, None, [key(1, 800, 506)])],
+               [clip('island_crab', 1, 2, None, [key(1, 772, 490)])],
                [clip('bob', 1, 2, 'bob')],
                [clip('pot', 1, 2, 'pot', [key(1, *POT)])],
                [clip('rock', 1, 2, 'rock', [key(1, *ROCK)])],

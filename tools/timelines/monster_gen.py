@@ -47,14 +47,22 @@ TANIN = (620, 488)
 PUDDLE = (-115, -2)         # on the monster
 FLOWER = (505, 150)
 DOOR = (775, 490)
-HEAD_DOWN = (95, -52, 20)   # the monster's head lying by the door, on the monster
-LAST = (740, 372)           # the key-holding baby on the monster's head
+HEAD_DOWN = (30, -50, 10)   # the monster's head lying left of the door, on the monster: the door's foot stays free
+LAST = (650, 364)           # the key-holding baby on the monster's head, clear of the door
 LEAF_SPOT = (427, 176)      # where the fly puts what it carries, on the flower's leaf
 FLY_HOME = (330, 70)
 TREETOP = (176, 172)        # where the fly takes food, and the worm's climb ends
 
 
 # ---------------------------------------------------------------- the babies, from the common rig
+# The baby's body pieces and the key it holds are drawn through small clips that let taps through, so a baby
+# standing by the mushrooms or on the key's spot never hides them.
+def piece(pic, a, b, keys):
+    name = 'monster_piece_' + pic.split('/')[-1]
+    SYM[name] = {'doc': 'A piece of the baby that lets taps through.', 'frames': 1, 'layers': [[art(pic)]]}
+    return clip(name, a, b, None, keys)
+
+
 def rig_layers(T, first, last, spans, hold=None, extra_under=None):
     """Rig pieces for the frames in `spans` ([(a, b)]), posed by track T; optional held item (art, fn)."""
     P = poses(T, first, last)
@@ -68,11 +76,11 @@ def rig_layers(T, first, last, spans, hold=None, extra_under=None):
         if sym == 'baby_head' or sym == 'baby_hand':
             layers.append([clip(sym, a, b, child, span_keys(a, b, name)) for a, b in spans])
         else:
-            layers.append([art('common/' + sym, a, b, span_keys(a, b, name)) for a, b in spans])
+            layers.append([piece('common/' + sym, a, b, span_keys(a, b, name)) for a, b in spans])
     if hold:
         pic, fn = hold
-        layers.append([art(pic, a, b, finish([key(f, *fn(P, PC, f)) for f in range(a, b + 1)])) for a, b in spans])
-    layers.append([art('common/baby_arm', a, b, span_keys(a, b, 'armR')) for a, b in spans])
+        layers.append([piece(pic, a, b, finish([key(f, *fn(P, PC, f)) for f in range(a, b + 1)])) for a, b in spans])
+    layers.append([piece('common/baby_arm', a, b, span_keys(a, b, 'armR')) for a, b in spans])
     layers.append([clip('baby_hand', a, b, 'hand',
                         finish([key(f, *PC[f]['handR'], PC[f]['m'] * P[f].s, P[f].s, 0) for f in range(a, b + 1)]))
                    for a, b in spans])
@@ -148,10 +156,10 @@ def breath_symbol(name, with_key):
         ks = finish([key(f, *pieces(pose(f))[nm]) for f in range(1, N + 1)])
         if nm in ('legL', 'legR'):
             ks = [key(1, *pieces(pose(1))[nm])]
-        layers.append([clip(sym, 1, N, child, ks)] if child else [art('common/' + sym, 1, N, ks)])
+        layers.append([clip(sym, 1, N, child, ks)] if child else [piece('common/' + sym, 1, N, ks)])
     if with_key:
         hx, hy = pieces(pose(1))['handR']
-        layers.append([art('key_held', 1, N, finish([key(f, pieces(pose(f))['handR'][0], pieces(pose(f))['handR'][1] - 6)
+        layers.append([piece('key_held', 1, N, finish([key(f, pieces(pose(f))['handR'][0], pieces(pose(f))['handR'][1] - 6)
                                                       for f in range(1, N + 1)]))])
         layers.append([clip('baby_hand', 1, N, None, finish([key(f, *pieces(pose(f))['handR']) for f in range(1, N + 1)]))])
     SYM[name] = {'doc': 'The baby standing and breathing' + (', holding the key up.' if with_key else '.'),
@@ -176,33 +184,36 @@ def keybaby():
     T.k(130, hr=-4).k(144, hr=4).k(158, hr=-4).k(171, hr=0)
     # "door" (172..250): past the sleeping monster, climbs onto its head by the door
     front(T, 172, aR=HOLD)
-    T.k(173, d=1).k(215, x=680, d=1).k(222, c=0.6, aR=-150, aL=-150).k(226, x=700, y=430, c=0.4, jy=-6)
-    T.k(232, x=714, y=400, c=0.5).k(238, x=LX, y=LY, c=0.5).k(244, c=0, aR=HOLD, aL=None)
+    T.k(173, d=1).k(215, x=585, d=1).k(222, c=0.6, aR=-150, aL=-150).k(226, x=605, y=430, c=0.4, jy=-6)
+    T.k(232, x=625, y=400, c=0.5).k(238, x=LX, y=LY, c=0.5).k(244, c=0, aR=HOLD, aL=None)
     front(T, 248, x=LX, y=LY, aR=HOLD); front(T, 249, x=LX, y=LY, aR=HOLD)
     S.at(188, 'common/babble2').at(211, 'common/babble3').at(226, 'common/pop').at(238, 'common/pop')
     # "door2" (251..283): pushes the door; the chain holds it
     front(T, 251, x=LX, y=LY, aR=HOLD)
-    T.k(253, d=1).k(258, x=LX + 6, aR=-95, aL=-95).k(263, x=LX + 10).k(266, x=LX + 4).k(269, x=LX + 10)
-    T.k(272, x=LX, aR=HOLD, aL=None).k(273, d=0).k(275, hr=-9).k(278, hr=9).k(281, hr=0)
+    # (steps over to the door and back: waiting, the baby leaves the door free to tap)
+    T.k(253, d=1).k(258, x=LX + 66, aR=-95, aL=-95).k(261, x=LX + 72).k(264, x=LX + 66).k(267, x=LX + 72)
+    T.k(269, x=LX + 66, aR=HOLD, aL=None).k(270, d=0).k(272, hr=-9).k(275, hr=9).k(277, hr=0)
+    T.k(278, d=-1).k(282, x=LX, d=-1)
     front(T, 283, x=LX, y=LY, aR=HOLD)
     S.at(259, 'creak').at(266, 'creak').at(275, 'common/uhuh')
     # "key2" (284..376): the key turns in the lock, but the chain holds the door
     front(T, 284, x=LX, y=LY, aR=HOLD)
-    T.k(286, d=1).k(296, aR=-28).k(306, aR=-30).k(310, aR=-26).k(316, aR=-30).k(322, aR=HOLD)
-    T.k(324, d=0).k(330, hr=-9).k(336, hr=9).k(342, hr=-9).k(348, hr=0).k(356, aR=-130, aL=130).k(366, aR=HOLD, aL=None)
+    T.k(286, d=1).k(294, x=LX + 90, d=1).k(296, aR=-28).k(306, aR=-30).k(310, aR=-26).k(316, aR=-30).k(322, aR=HOLD)
+    T.k(323, d=-1).k(329, x=LX, d=-1).k(330, d=0, hr=-9).k(336, hr=9).k(342, hr=-9).k(348, hr=0).k(356, aR=-130, aL=130).k(366, aR=HOLD, aL=None)
     front(T, 376, x=LX, y=LY, aR=HOLD)
     S.at(306, 'key').at(312, 'chain').at(319, 'common/babble2').at(330, 'common/uhuh')
     # "jumpnbreak" (377..495): jumps for the chain, hangs on it, and it breaks
     front(T, 377, x=LX, y=LY, aR=HOLD)
-    T.k(384, c=0.7, aR=-60, aL=-60).k(392, c=0.7).k(396, c=0, jy=-26, aR=-150, aL=150)
+    T.k(378, d=1).k(384, x=LX + 80, d=1, c=0.7, aR=-60, aL=-60).k(385, d=0).k(392, c=0.7).k(396, c=0, jy=-26, aR=-150, aL=150)
     T.k(403, jy=-4).k(420, jy=-2).k(430, jy=-6, hr=-6).k(440, jy=0, hr=6).k(450, jy=-6, hr=-6).k(459, jy=-2, hr=0)
-    T.k(466, jy=0, c=0.5, aR=-100, aL=100).k(472, c=0, aR=HOLD, aL=None).k(480, aR=-160, jy=-8).k(486, jy=0, aR=HOLD)
+    T.k(466, jy=0, c=0.5, aR=-100, aL=100).k(470, c=0, aR=HOLD, aL=None, d=-1).k(478, x=LX, d=-1)
+    T.k(479, d=0).k(482, aR=-160, jy=-8).k(488, jy=0, aR=HOLD)
     front(T, 495, x=LX, y=LY, aR=HOLD)
     S.at(394, 'common/whoosh').at(403, 'chain').at(420, 'chain').at(438, 'common/babble3').at(466, 'common/drop')
     S.at(474, 'common/giggle').at(480, 'common/chime')
     # "end" (496..535): unlocks and opens the door, and steps through
     front(T, 496, x=LX, y=LY, aR=HOLD)
-    T.k(498, d=1).k(506, aR=-28).k(514, aR=-30).k(519, aR=-90, aL=-90).k(524, x=LX + 10).k(528, x=750, y=440)
+    T.k(498, d=1).k(505, x=LX + 90, d=1).k(506, aR=-28).k(514, aR=-30).k(519, aR=-90, aL=-90).k(524, x=LX + 100).k(528, x=755, y=440)
     T.k(535, x=770, y=470, s=0.9)
     S.at(508, 'key')
     def key_in_hand(P, PC, f):
@@ -405,7 +416,7 @@ def fly():
         if f <= 316:
             pts = [(1, (HX, HY)), (20, (HX - 20, HY - 10)), (55, (250, 110)), (82, (TX, TY - 12)), (88, (TX, TY)),
                    (144, (TX, TY)), (150, (TX + 10, TY - 20)), (185, (300, 100)), (215, (400, 120)), (226, (LX + 4, LY - 10)),
-                   (281, (LX + 4, LY - 10)), (290, (LX, LY - 40)), (316, (HX, HY))]
+                   (261, (LX + 4, LY - 10)), (268, (LX + 22, LY - 50)), (281, (LX + 22, LY - 50)), (290, (LX + 6, LY - 60)), (316, (HX, HY))]
         else:
             pts = [(317, (HX, HY)), (332, (500, 30)), (350, (900, -60))]
         x, y = seg(f, pts)
@@ -418,6 +429,7 @@ def fly():
         face = -1 if x2 < x - 0.3 else 1
         if 88 <= f <= 144: face = 1
         if 226 <= f <= 281: face = -1
+        # (once it has let go it lifts off the leaf, so the worm lying there shows)
         return (x, y, face, 1, 0)
     S = Sounds().at(2, 'buzz').at(56, 'buzz').at(145, 'buzz').at(190, 'buzz').at(282, 'buzz').at(318, 'buzz')
     S.at(118, 'common/pickup').at(261, 'common/drop')
@@ -515,7 +527,7 @@ def scenery():
                                                                key(19, 0, 0, 1, 1, 79), key(23, 0, 0, 1, 1, 76)])],
                                         [clip('monster_btn_branch', 1, 23, 'btn', [key(1), key(2), key(10, 0, 0, 1, 1, 84),
                                                                                     key(23, 0, 0, 1, 1, 76)])]]}
-    btn('monster_btn_branch', rect=(-128, -34, 136, 68))
+    btn('monster_btn_branch', rect=(-128, -40, 150, 80))
     SYM['monster_nest'] = {'doc': 'The nest on its bough, with the branch below it.', 'frames': 1,
                            'layers': [[clip('monster_branch', 1, 1, 'branch', [key(1, BRANCH[0] - NEST[0], BRANCH[1] - NEST[1])])],
                                       [art('nest')]]}

@@ -13,7 +13,7 @@ ROOT = repo()
 SYM = {}
 
 # ------------------------------------------------------------------ where things are (stage units)
-MX, LX, RX = 400, 105, 790          # the baby in the middle, on the left, on the right
+MX, LX, RX = 400, 105, 758          # the baby in the middle, on the left, on the right (the stick in its hand on the stage)
 CLAM = (482, 492)
 LBOTTLE = (205, 478)                # the bottle lying on the left part
 STAR1, STAR2 = (168, 262), (292, 332)
@@ -145,13 +145,14 @@ def drawn_baby():
     return [(2, 87), (148, 475), (477, 519), (521, 661), (663, 754)]
 
 
-pearl_b = [art('sea/pearl', 69, 87, B.keys(69, 87, B.hand('R', dy=-8))),
-           art('sea/pearl', 148, 171, B.keys(148, 171, B.hand('R', dy=-8))),
+HELD = dict(dy=-12, sc=1.7)   # the pearl in the hand, big enough to see
+pearl_b = [art('sea/pearl', 69, 87, B.keys(69, 87, B.hand('R', **HELD))),
+           art('sea/pearl', 148, 171, B.keys(148, 171, B.hand('R', **HELD))),
            art('sea/pearl', 172, 193, B.keys(172, 193, lambda f: (*arc(172, 186, B.hand('R', dy=-8)(171), (150, 448), 80)(f)[:4], 0) if f <= 186 else (150, 448, lerp(1, 0.2, (f - 186) / 7), lerp(1, 0.2, (f - 186) / 7), 0))),
-           art('sea/pearl', 195, 210, B.keys(195, 210, B.hand('R', dy=-8))),
+           art('sea/pearl', 195, 210, B.keys(195, 210, B.hand('R', **HELD))),
            art('sea/pearl', 211, 237, B.keys(211, 237, lambda f: arc(211, 224, B.hand('R', dy=-8)(210), (228, 444), 70)(f) if f <= 224 else arc(224, 237, (228, 444), (262, 478), 24)(f))),
-           art('sea/pearl', 240, 275, B.keys(240, 275, B.hand('R', dy=-8))),
-           art('sea/pearl', 286, 324, B.keys(286, 324, B.hand('R', dy=-8)))]
+           art('sea/pearl', 240, 275, B.keys(240, 275, B.hand('R', **HELD))),
+           art('sea/pearl', 286, 324, B.keys(286, 324, B.hand('R', **HELD)))]
 bott_b = [clip('sea_bott', 539, 661, 'bott', B.keys(539, 661, B.hand('R', dy=-6, r=-90, sc=0.62))),
           clip('sea_bott', 663, 737, 'bott', B.keys(663, 737, B.hand('R', dy=-6, r=-90, sc=0.62))),
           clip('sea_bott', 738, 742, None, B.keys(738, 742, arc(737, 742, B.hand('R', dy=-6)(737), (LBOTTLE[0], LBOTTLE[1] - 90), 60, spin=-300, s0=0.62, s1=1)))]
@@ -230,8 +231,8 @@ R2 = Baby(88)
 R2.stand(1, MX, aR=-125, hr=-6).k(30, jy=-3, aR=-130, hr=-9).k(60, jy=0, aR=-122, hr=-4).stand(88, MX, aR=-125, hr=-6)
 R2.done()
 SYM['sea_rest2'] = {'doc': 'The baby standing with its pearl, admiring it.', 'frames': 88,
-                    'layers': R2.layers([(1, 88)], over=[[art('sea/pearl', 1, 88, R2.keys(1, 88, R2.hand('R', dy=-8)))],
-                                                         [art('sea/sparkle', 1, 88, R2.keys(1, 88, lambda f: (*R2.hand('R', dx=10, dy=-20)(f)[:2], *(2 * [0.4 + 0.3 * abs(math.sin(math.pi * f / 22))]), 6 * f)))]])}
+                    'layers': R2.layers([(1, 88)], over=[[art('sea/pearl', 1, 88, R2.keys(1, 88, R2.hand('R', **HELD)))],
+                                                         [art('sea/sparkle', 1, 88, R2.keys(1, 88, lambda f: (*R2.hand('R', dx=14, dy=-30)(f)[:2], *(2 * [0.4 + 0.3 * abs(math.sin(math.pi * f / 22))]), 6 * f)))]])}
 
 # breath bubbles
 SYM['sea_bubble'] = {'frames': 38, 'layers': [[art('sea/bubble', to=38, keys=[key(1, 0, 0, 0.3, 0.3), key(12, 4, -26, 0.7, 0.7), key(26, -2, -52, 0.9, 0.9, 0, 0.8), key(38, 3, -78, 1, 1, 0, 0)])]]}
@@ -465,9 +466,10 @@ def in_bottle(f):
 
 
 btn('sea_btn_right', rect(560, 280, 840, 530))
-btn('sea_btn_crab', ell(CRAB_L[0], CRAB_L[1] - 26, 48, 42))
+# the coral's two ends and, between them, a finger's width of the bottle's place
+btn('sea_btn_crab', rect(CRAB_L[0] - 54, CRAB_L[1] - 68, CRAB_L[0] + 30, CRAB_L[1] + 16))
 btn('sea_btn_rbottle', ell(RBOTTLE[0], RBOTTLE[1] - 24, 80, 42))
-btn('sea_btn_right2', ell(CRAB_R[0], CRAB_R[1] - 26, 48, 42))
+btn('sea_btn_right2', rect(CRAB_R[0] - 34, CRAB_R[1] - 68, CRAB_R[0] + 50, CRAB_R[1] + 16))
 still('sea_almog', 'sea/coral', 'The coral (with the crab\'s shell at its left end).')
 still('sea_alomogshadow', 'sea/coral_shadow')
 SYM['sea_crab_idle'] = {'doc': 'The crab, claws snapping now and then.', 'frames': 36,
@@ -546,10 +548,10 @@ SYM['sea_rightside'] = {'doc': 'The right part: rest 1 and the crab\'s runs with
 STN = 95
 def stick_key(f):
     if f <= 2: return key(f, 0, 0, a=0)
-    if f <= 22: t = (f - 3) / 19; return key(f, 14 * math.sin(2 * math.pi * t * 1.5), lerp(-420, -45, t), 1, 1, -30 * (1 - t) + 10 * math.sin(2 * math.pi * t))
+    if f <= 22: t = (f - 3) / 19; return key(f, 14 * math.sin(2 * math.pi * t * 1.5), lerp(-258, -45, t), 1, 1, -30 * (1 - t) + 10 * math.sin(2 * math.pi * t))
     if f <= 30: t = (f - 23) / 7; return key(f, 0, lerp(-45, 0, t * t), 1, 1, lerp(5, 0, t))
     return key(f, 0, 0, 1, 1, 2 * math.sin(2 * math.pi * (f - 31) / 63))
-btn('sea_btn_stick', rect(-62, -34, 62, 30))
+btn('sea_btn_stick', rect(-64, -44, 64, 36))  # taller than the thin stick, for a finger
 SYM['sea_stick'] = {'doc': 'The stick: waits unseen on 2, "enter" sinks in, "drop" falls, lies from 31 ("loop"), "empty".',
                     'frames': STN, 'labels': {'enter': 3, 'drop': 23, 'loop': 32, 'empty': 95},
                     'sounds': {'3': 'sea/bubble', '30': 'sea/land'},
@@ -565,7 +567,7 @@ def whale_key(f):
     if f <= 53:
         t = (f - 2) / 51
         off = math.sin(math.pi * t)
-        return key(f, 150 * off, -40 * off, 0.55 - 0.2 * off, 0.55 - 0.2 * off, 0, 1 - 0.7 * off)
+        return key(f, 90 * off, -40 * off, 0.55 - 0.2 * off, 0.55 - 0.2 * off, 0, 1 - 0.7 * off)
     t = min(1, (f - 54) / 46)
     e = 1 - (1 - t) ** 2
     bob = 6 * math.sin(2 * math.pi * max(0, f - 100) / 30)
@@ -584,8 +586,8 @@ SYM['sea_octo_head'] = {'doc': 'The octopus: its body and face, mouth shapes 1..
                         'layers': [[art('sea/octo_body')], [clip('baby_mouth', 1, 1, 'mouth', [key(1, 0, 2)])]]}
 SYM['sea_octo_hand'] = {'frames': 1, 'layers': [[art('sea/octo_arm')]]}
 OCTO = [(1, 150, -130), (2, 150, -130), (60, 300, 200), (130, 300, 204), (200, 500, 240), (250, 500, 246),
-        (330, 110, 250), (380, 110, 254), (440, 380, 226), (490, 380, 226), (548, 610, 80), (580, 612, 84),
-        (612, 720, -170), (615, 720, -170)]
+        (330, 110, 250), (380, 110, 254), (440, 380, 226), (490, 380, 226), (548, 600, 262), (580, 602, 266),
+        (612, 960, 250), (615, 960, 250)]   # drops the stick below the whale, leaves to the right
 def octo_pos(f):
     for (fa, xa, ya), (fb, xb, yb) in zip(OCTO, OCTO[1:]):
         if fa <= f <= fb:

@@ -164,6 +164,9 @@ front(523, aR=HOLD).k(528, aR=-120).k(532, hr=-9).k(536, hr=9).k(540, hr=-9).k(5
 front(552, aR=HOLD)
 snd(532, 'common/uhuh')
 
+# the cans stand a finger apart, so that each one's button is free of its neighbours'
+GREEN_CAN, BLUE_CAN, RED_CAN = (446, 456), (518, 456), (594, 460)
+
 def dip(first, x_can, f_col, last, arm_hi=-135, arm_lo=-100):
     front(first, aR=HOLD)
     arrive = f_col - 16
@@ -173,9 +176,9 @@ def dip(first, x_can, f_col, last, arm_hi=-135, arm_lo=-100):
     front(last - 1, aR=HOLD); front(last, aR=HOLD)
     snd(f_col - 3, 'common/splash'); snd(f_col + 8, 'common/giggle')
 
-dip(553, 405, 597, 624)    # "green"
-dip(625, 462, 670, 698)    # "blue"
-dip(699, 508, 745, 773, arm_hi=-150, arm_lo=-118)   # "red"
+dip(553, GREEN_CAN[0] - 43, 597, 624)    # "green"
+dip(625, BLUE_CAN[0] - 44, 670, 698)    # "blue"
+dip(699, RED_CAN[0] - 58, 745, 773, arm_hi=-150, arm_lo=-118)   # "red"
 # "shoottapuz2": loads the launcher with the orange and shoots it at the traffic light
 front(774, aR=HOLD, aL=None)
 T.k(775, d=-1).k(794, x=125, d=-1).k(796, c=1, aL=-60).k(798, c=1).k(800, c=0, aL=HOLD)
@@ -292,7 +295,7 @@ layers.append([clip('street_stick_pic', 139, 258, 'makel', item_keys(139, 258, s
 layers.append([clip('street_stick_back', 279, 301, 'makelback', item_keys(279, 301, stick_hold))])
 # the painter's can, pulled over with the stick and set down at its new place
 layers.append([clip('street_can_held', 236, 255, 'radcanbig',
-                    item_keys(236, 255, path([(236, 698, 458, 0, 0.8), (246, 640, 440, -8, 0.85), (253, 566, 460, 0, 1), (255, 566, 460, 0, 1)])))])
+                    item_keys(236, 255, path([(236, 698, 458, 0, 0.8), (246, 640, 440, -8, 0.85), (253, *RED_CAN, 0, 1), (255, *RED_CAN, 0, 1)])))])
 # the orange: a fresh one from the cart, then the baby's tapuz, then the one in flight
 layers.append([art('street/orange_orange', to=510, frm=470, keys=item_keys(470, 510, in_hand('R', along=0, theta=0, dy=-6))),
                clip('street_tapuz', 511, 830, 'tapuz', item_keys(511, 830, in_hand('R', along=0, theta=0, dy=-6))),
@@ -326,7 +329,7 @@ def btn(sym, rect):
     x0, x1, y0, y1 = rect
     street[sym] = {'frames': 1, 'hit': {'rect': [x0, y0, x1 - x0, y1 - y0]}, 'layers': []}
 
-btn('street_btn_stick', (-50, 50, -35, 25))
+btn('street_btn_stick', (-50, 50, -56, 22))  # reaches up above the thin stick, clear of the launcher, for a finger
 btn('street_btn_launcher', (-60, 56, -35, 25))
 btn('street_btn_cart', (-90, 85, -200, 5))
 btn('street_btn_can', (-34, 34, -80, 6))
@@ -355,9 +358,9 @@ street['street_baby'] = {
     'doc': 'The baby\'s stage: the baby and the things it handles.', 'frames': 1,
     'layers': [[clip('street_crossing', 1, 1, 'crossing', [key(1, 646, 351)])],
                [clip('street_agala', 1, 1, 'agala', [key(1, 336, 458)])],
-               [clip('street_greencan', 1, 1, 'greencan', [key(1, 448, 456)])],
-               [clip('street_bluecan', 1, 1, 'bluecan', [key(1, 506, 456)])],
-               [clip('street_redcanbig', 1, 1, 'redcanbig', [key(1, 566, 460)])],
+               [clip('street_greencan', 1, 1, 'greencan', [key(1, *GREEN_CAN)])],
+               [clip('street_bluecan', 1, 1, 'bluecan', [key(1, *BLUE_CAN)])],
+               [clip('street_redcanbig', 1, 1, 'redcanbig', [key(1, *RED_CAN)])],
                [clip('street_makel2', 1, 1, 'makel2', [key(1, 664, 474)])],
                [clip('street_makel', 1, 1, 'makel', [key(1, *GROUND_STICK)])],
                [clip('street_makelleft', 1, 1, 'makelleft', [key(1, *LAUNCHER)])],

@@ -11,17 +11,17 @@ S = {}   # symbol name -> symbol
 # ---------------------------------------------------------------- where things are (stage units)
 FL = 450                      # the floor of both halves
 WS = 458                      # the water's surface once flooded
-RR, RL = 635, 215             # where each baby rests
+RR, RL = 650, 230             # where each baby rests: clear of the holes, the plant and the wheels on the floor
 EDGE_R, EDGE_L = 525, 300     # where a baby stands at the water's edge
-PLANT = (575, FL)
+PLANT = (560, FL)
 GALGAL = (745, FL - 30)       # the wheel at its first place (centre)
-HOLE_R, HOLE_L = (693, 350), (157, 350)
-GAL1, GALR = (680, FL - 16), (170, FL - 16)
+HOLE_R, HOLE_L = (740, 350), (157, 350)   # the right one far enough from the resting baby
+GAL1, GALR = (730, FL - 16), (160, FL - 16)
 TAKE = (482, WS + 2)          # the wheel floating up with the flood
 DOOR_X = 65
 VENT = (360, 112)
-KEY_HIGH, KEY_WATER = (360, 176), (338, 468)
-TUR_PUDDLE, TUR_FAR, TUR_MID = (462, 506), (385, WS), (425, WS)
+KEY_HIGH, KEY_WATER = (360, 194), (338, 468)   # the key hangs clear below the vent
+TUR_PUDDLE, TUR_FAR, TUR_MID = (462, 492), (385, WS), (425, WS)   # the turtle's shell whole on the stage
 FOOD_WATER = (432, WS - 2)
 TILE, GX, GY = 60, 450, 45    # pipe tiles: column 0 centre x, row 0 centre y
 OUTLET = (GX, GY + 5.5 * TILE + 18)
@@ -215,14 +215,14 @@ for sym, at in [('tunnel_gal1', GAL1), ('tunnel_galr', GALR)]:
     S[sym] = {'doc': 'The wheel lying at the baby\'s feet (1); 2 while it is picked up, no button.', 'frames': 2,
               'layers': [[art('tunnel/wheel', 1, 2, [key(1, *at)])], [clip('tunnel_btn_wheel', 1, 1, 'btn', [key(1, *at)])]]}
 
-btn('tunnel_btn_wheel', -36, -36, 36, 36)
-btn('tunnel_btn_hole', -36, -36, 36, 36)
+btn('tunnel_btn_wheel', -40, -40, 40, 40)   # a wheel's rim and a little more: a finger beside the baby
+btn('tunnel_btn_hole', -40, -40, 40, 40)
 btn('tunnel_btn_plant', -45, -130, 45, 0)
 btn('tunnel_btn_vent', -50, -36, 50, 30)
 btn('tunnel_btn_door', -52, -200, 52, 0)
 btn('tunnel_btn_key', -32, -30, 32, 30)
-btn('tunnel_btn_tur', -58, -36, 58, 30)
-btn('tunnel_btn_tile', -30, -30, 30, 30)
+btn('tunnel_btn_tur', -58, -70, 58, 4)   # the shell above the water line
+btn('tunnel_btn_tile', -31, -31, 31, 31)   # as far as its pipe's outline, which reaches over the next tile
 
 # ---------------------------------------------------------------- the plant and the food
 def plant():
@@ -231,36 +231,36 @@ def plant():
     px, py = PLANT
     berry = (px - 2, py - 96)
     A.front(1, RR)
-    # take the food
-    A.front(2, RR); A.k(3, d=-1).k(8, x=px + 32, d=-1).k(14, aR=-150, jy=-4).k(24, aR=-150, jy=-6).k(28, aR=-40, jy=0)
-    A.k(30, d=1, aR=HOLD).k(40, x=RR, d=1, aR=HOLD).front(44, RR, aR=HOLD)
+    # take the food (in the hand on the plant's side: red on green, away from the red wheel)
+    A.front(2, RR); A.k(3, d=-1).k(8, x=px + 32, d=-1).k(14, aL=150, jy=-4).k(24, aL=150, jy=-6).k(28, aL=40, jy=0)
+    A.k(30, d=1, aL=-HOLD).k(40, x=RR, d=1, aL=-HOLD).front(44, RR, aL=-HOLD)
     A.snd(20, 'tunnel/pluck'); A.snd(33, 'common/giggle')
     # "standwithale": holds the food
-    A.front(45, RR, aR=HOLD)
-    for f in range(52, 109, 14): A.k(f, aR=-60, hr=6).k(f + 7, aR=HOLD, hr=0)
-    A.front(109, RR, aR=HOLD)
+    A.front(45, RR, aL=-HOLD)
+    for f in range(52, 109, 14): A.k(f, aL=60, hr=6).k(f + 7, aL=-HOLD, hr=0)
+    A.front(109, RR, aL=-HOLD)
     # "no": shakes its head, the food in hand
-    A.front(110, RR, aR=HOLD)
+    A.front(110, RR, aL=-HOLD)
     for f, hr in [(114, -10), (118, 10), (122, -10), (126, 10), (130, 0)]: A.k(f, hr=hr)
-    A.front(136, RR, aR=HOLD)
+    A.front(136, RR, aL=-HOLD)
     A.snd(114, 'common/uhuh')
     # "food": to the edge, down to the creature in its puddle, and back
-    A.front(137, RR, aR=HOLD); A.k(138, d=-1).k(142, x=590, d=-1, aR=HOLD).k(148, x=EDGE_R, d=-1)
-    A.k(151, c=1, aR=-45).k(153, c=1).k(156, c=0, aR=None).k(157, d=1).k(163, x=RR, d=1)
+    A.front(137, RR, aL=-HOLD); A.k(138, d=-1).k(142, x=590, d=-1, aL=-HOLD).k(148, x=EDGE_R, d=-1)
+    A.k(151, c=1, aL=45).k(153, c=1).k(156, c=0, aL=None).k(157, d=1).k(163, x=RR, d=1)
     A.snd(152, 'common/drop')
     # "faraway": throws it far out to the creature
-    A.k(168, x=590, d=-1, aR=HOLD, c=0, jy=0, hr=0).k(173, x=EDGE_R, d=-1).k(176, aR=-170).k(178, aR=-170)
-    A.k(180, aR=-40).k(182, aR=None).k(183, d=1).k(192, x=RR, d=1)
+    A.k(168, x=590, d=-1, aL=-HOLD, c=0, jy=0, hr=0).k(173, x=EDGE_R, d=-1).k(176, aL=170).k(178, aL=170)
+    A.k(180, aL=40).k(182, aL=None).k(183, d=1).k(192, x=RR, d=1)
     A.snd(178, 'common/whoosh'); A.snd(187, 'common/splash'); A.snd(189, 'common/giggle')
     A.draw(2, 163); A.draw(168, 192)
     A.build()
-    hand = A.in_hand('R', dy=-6)
+    hand = A.in_hand('L', dy=-6)
     A.item('tunnel/strawberry', 20, 150, lambda f: hand(f) if f > 20 else fixed(*berry)(f))
     A.item('tunnel/strawberry', 168, 178, hand)
     under = [art('tunnel/plant', 1, N, [key(1, px, py)]),
              art('tunnel/strawberry', 1, 19, [key(1, *berry)]),
-             art('tunnel/strawberry', 151, 166, finish([key(f, *along([(151, *A.PC[151]['handR'], 0, 1), (158, TUR_PUDDLE[0] + 34, TUR_PUDDLE[1] - 10, 0, 1)])(f)) for f in range(151, 167)])),
-             art('tunnel/strawberry', 179, 196, finish([key(f, *arc(179, 188, *A.PC[179]['handR'], *FOOD_WATER, 70, 360)(f)) for f in range(179, 197)]))]
+             art('tunnel/strawberry', 151, 166, finish([key(f, *along([(151, *A.PC[151]['handL'], 0, 1), (158, TUR_PUDDLE[0] + 34, TUR_PUDDLE[1] - 10, 0, 1)])(f)) for f in range(151, 167)])),
+             art('tunnel/strawberry', 179, 196, finish([key(f, *arc(179, 188, *A.PC[179]['handL'], *FOOD_WATER, 70, 360)(f)) for f in range(179, 197)]))]
     lay = A.layers(under=under)
     lay.append([clip('tunnel_btn_plant', 1, 1, 'btn', [key(1, px, py)])])
     return {'doc': 'The strawberry plant (1); draws the baby taking a strawberry, holding it ("standwithale"), '
@@ -364,16 +364,17 @@ def floorbg():
     for a, b in [(330, 386), (388, 440)]: A.item('tunnel/wheel', a, b, A.wheel_held())
     # the water: a puddle, the flood pouring from the pipe's mouth and rising, then the flooded floor
     level = lambda f: lerp(522, WS, min(1, max(0, (f - 14) / 30)) ** 0.8)
-    water = [[art('tunnel/puddle', 1, 40, [key(1, TUR_PUDDLE[0] - 10, 512), key(30, TUR_PUDDLE[0] - 10, 512), key(40, TUR_PUDDLE[0] - 10, 512, 1, 1, 0, 0)])],
+    water = [[art('tunnel/puddle', 1, 40, [key(1, TUR_PUDDLE[0] - 10, TUR_PUDDLE[1] + 6), key(30, TUR_PUDDLE[0] - 10, TUR_PUDDLE[1] + 6), key(40, TUR_PUDDLE[0] - 10, TUR_PUDDLE[1] + 6, 1, 1, 0, 0)])],
              [art('tunnel/stream', 12, 72, [key(12, OUTLET[0], OUTLET[1], 1, 0.1), key(18, OUTLET[0], OUTLET[1], 1, 1), key(62, OUTLET[0], OUTLET[1], 1, 1), key(72, OUTLET[0], OUTLET[1], 0.4, 1, 0, 0)])],
              [art('tunnel/flood', 14, 44, finish([key(f, 410, level(f)) for f in range(14, 45)])),
               art('tunnel/flood', 45, N, [key(45, 410, WS)])]]
     S['tunnel_floor_food'] = {'frames': 1, 'layers': [[art('tunnel/strawberry', 1, 1, [key(1, 0, 0)])]]}
     lay = []
-    lay.append([clip('tunnel_key', 1, N, 'key')])
     lay += water[:2]
     lay.append([clip('tunnel_tur', 1, N, 'tur', finish(tkeys))])
     lay.append(water[2])
+    # the key over the flood, glinting at its surface where a finger finds it
+    lay.append([clip('tunnel_key', 1, N, 'key')])
     lay.append([clip('tunnel_turb', 1, N, 'turb', [key(1, 410, WS)])])
     lay.append([clip('tunnel_floor_food', 146, 208, 'plant', finish([key(f, FOOD_WATER[0], FOOD_WATER[1] + 2 * math.sin(f / 4)) for f in range(146, 209)]))])
     lay.append([clip('tunnel_tipot', 1, N, 'tipot', finish([key(f, tur_at(f)[0], WS) for f in range(1, N + 1)]))])
@@ -468,9 +469,13 @@ PIECES = {'p2': (0, 0, 'c'), 'p3': (0, 1, 'c'), 'p4': (0, 2, 'c'), 'p5': (0, 3, 
           'p12': (2, 2, 'c'), 'p13': (1, 2, 's'), 'p14': (2, 4, 'c'), 'p15': (1, 3, 's'), 'p16': (2, 3, 'c'),
           'p17': (0, 5, 's'), 'p18': (1, 4, 's')}
 for sym, pic, n in [('tunnel_piece_corner', 'tunnel/pipe_corner', 4), ('tunnel_piece_straight', 'tunnel/pipe_straight', 2)]:
-    S[sym] = {'doc': f'A pipe piece: positions 1..{n} (a quarter turn each), {n + 1} as 1.', 'frames': n + 1,
-              'layers': [[art('tunnel/tile', 1, n + 1)],
-                         [art(pic, f, f, [key(f, 0, 0, 1, 1, -90 * ((f - 1) % n))]) for f in range(1, n + 2)],
+    turned = lambda name: [art(name, f, f, [key(f, 0, 0, 1, 1, -90 * ((f - 1) % n))]) for f in range(1, n + 2)]
+    S[sym + '_water'] = {'doc': 'The water inside a piece, turned as the piece on the same frame (shown once the pipe is whole).',
+                         'frames': n + 1, 'layers': [turned(pic + '_water')]}
+    S[sym] = {'doc': f'A pipe piece: positions 1..{n} (a quarter turn each), {n + 1} as 1; `water` shows the water in it.',
+              'frames': n + 1,
+              'layers': [[art('tunnel/tile', 1, n + 1)], turned(pic),
+                         [clip(sym + '_water', 1, n + 1, 'water')],
                          [clip('tunnel_btn_tile', 1, n + 1, 'but')]]}
 S['tunnel_click'] = {'doc': 'The click of a turned piece (2 and 3, by turns).', 'frames': 3,
                      'sounds': {'2': 'tunnel/click', '3': 'tunnel/click'}, 'layers': []}
@@ -503,11 +508,12 @@ def raf():
     return {'doc': 'The giraffe: idles (1..21), "move1" bends down and talks (22..64), "bye" (65..), "loop" nods (87..129).',
             'frames': N, 'labels': {'move1': 22, 'bye': 65, 'loop': 87},
             'sounds': {'22': 'tunnel/hello', '66': 'tunnel/bye', '88': 'common/giggle'},
-            'layers': [[art('tunnel/giraffe_body', 1, N)],
-                       [art('tunnel/giraffe_neck', 1, N, finish(nk))],
+            # the neck behind the body, so it grows out of the back instead of lying on it
+            'layers': [[art('tunnel/giraffe_neck', 1, N, finish(nk))],
+                       [art('tunnel/giraffe_body', 1, N)],
                        [clip('tunnel_raf_head', 1, N, 'head', finish(hk))]]}
 S['tunnel_raf'] = raf()
-S['tunnel_raf_head'] = {'frames': 1, 'layers': [[art('tunnel/giraffe_head', 1)], [clip('baby_mouth', 1, 1, 'mouth', [key(1, 6, 10, 1.2, 1.2)])]]}
+S['tunnel_raf_head'] = {'frames': 1, 'layers': [[art('tunnel/giraffe_head', 1)], [clip('baby_mouth', 1, 1, 'mouth', [key(1, 4, 30)])]]}  # the mouth on the muzzle, under the nostrils
 S['tunnel_goodbye'] = {'doc': 'The giraffe saying goodbye; loops 2..31.', 'frames': 31,
                        'layers': [[clip('tunnel_raf', 1, 31, 'raf')]]}
 S['tunnel_river'] = {'doc': 'Sparkles drifting on the river.', 'frames': 48,

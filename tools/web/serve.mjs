@@ -11,14 +11,17 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = path.resolve(here, '../../build-web/site');
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
+// server.dir may be changed while it runs (a new build on the same address); server.sent counts the bytes
+// of the bodies sent.
 export function serve(port = 0, { gzip = false, marked = false, dir = siteDir } = {}) {
   const packed = new Map();  // file -> [mtime, gzipped body]: compressed once per build, not per request
   const server = http.createServer((req, res) => {
     let name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     if (name.endsWith('/')) name += 'index.html';
+    const dir = server.dir;
     const file = path.join(dir, path.normalize(name));
     if (!file.startsWith(dir + path.sep)) { res.writeHead(403); res.end(); return; }
     fs.readFile(file, (err, body) => {
@@ -36,10 +39,13 @@ export function serve(port = 0, { gzip = false, marked = false, dir = siteDir } 
       }
       if (marked && file.endsWith('.gz')) head['Content-Encoding'] = 'gzip';
       head['Content-Length'] = body.length;
+      server.sent += body.length;
       res.writeHead(200, head);
       res.end(body);
     });
   });
+  server.dir = dir;
+  server.sent = 0;
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 

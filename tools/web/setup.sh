@@ -12,29 +12,20 @@ need=()
 for p in emscripten chromium dpkg-dev cmake; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
-debs=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype nlohmann-json3)
+debs=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype nlohmann-json3 libogg libvorbis)
 srcs=("${debs[@]}" pixman)
 # fetched again when the list grows
 grep -qsx "${srcs[*]}" "$W/src/.fetched" || fetch=1
-if [ ${#need[@]} -gt 0 ] || [ -n "${fetch:-}" ]; then
-  # apt-get source needs a source entry beside the machine's binary one
-  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    src=/etc/apt/sources.list.d/debian.sources
-    [ -f "$src" ] || { echo "no $src to take a source entry from" >&2; exit 1; }
-    sed 's/^Types:.*/Types: deb-src/' "$src" | $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
-  fi
-  $SUDO apt-get update -qq
-  if [ ${#need[@]} -gt 0 ]; then
-    echo "installing: ${need[*]}"
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >"$W/apt.log" 2>&1 ||
-      { tail -20 "$W/apt.log" >&2; exit 1; }
-  fi
+if [ ${#need[@]} -gt 0 ]; then
+  echo "installing: ${need[*]}"
+  { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"; } \
+    >"$W/apt.log" 2>&1 || { tail -20 "$W/apt.log" >&2; exit 1; }
 fi
 if [ -n "${fetch:-}" ]; then
-  rm -rf "$W/src" && mkdir -p "$W/src"
+  rm -rf "$W/src"
+  # a private source list under build-web/src/apt: the machine's apt settings stay as they are.
   # pixman's own patch is missing from the archive: its upstream tarball alone is enough
-  (cd "$W/src" && apt-get source -qq "${debs[@]}" >/dev/null 2>&1 &&
-     apt-get source -qq --tar-only pixman >/dev/null 2>&1) || { echo "apt-get source failed" >&2; exit 1; }
+  bash tools/debian-source.sh "$W/src" "${debs[@]}" --tar-only=pixman
   echo "${srcs[*]}" >"$W/src/.fetched"
 fi
 
@@ -66,9 +57,15 @@ build freetype "$(dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT
 build image "$(dir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF
-build mixer "$(dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
+# the sounds are Ogg Vorbis: the desktop's decoder (libvorbisfile), which the game also asks for their lengths
+# (its type size checks cannot read a wasm test program: the sizes are given)
+build ogg "$(dir libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF -DHAVE_INT16_SIZE=1 -DINT16_SIZE=2 \
+  -DHAVE_UINT16_SIZE=1 -DUINT16_SIZE=2 -DHAVE_INT32_SIZE=1 -DINT32_SIZE=4 -DHAVE_UINT32_SIZE=1 -DUINT32_SIZE=4 \
+  -DHAVE_INT64_SIZE=1 -DINT64_SIZE=8
+build vorbis "$(dir libvorbis)" -DBUILD_TESTING=OFF
+build mixer-vorbisfile "$(dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_SAMPLES=OFF
+  -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF
 build ttf "$(dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 # the renderer's picture canvas: plain C, no vector units in the browser
 if [ ! -f "$P/.pixman" ]; then

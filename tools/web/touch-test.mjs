@@ -51,20 +51,73 @@ async function until(what, pred, ms = 10000) {
   while (Date.now() < end) {
     last = await pred().catch((e) => e.message);
     if (last === true) return;
-    await page.waitForTimeout(40);
+    await new Promise((r) => setTimeout(r, 40));
   }
   throw new Error(`${what}: not within ${ms} ms (last: ${JSON.stringify(last)})`);
 }
 
-// a real touch on the page where a tap reaches the clip: stage units scaled to the stretched canvas
+// Where a stage point lies on the page: stage units scaled to the stretched canvas; turned (an upright
+// phone), as a sideways-locked app shows it: the stage's top along the right edge, its left at the top.
+async function onPage([x, y]) {
+  const { r, turned } = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { r: { x: b.left, y: b.top, w: b.width, h: b.height }, turned: tinytrek.state().turned };
+  });
+  return turned ? [r.x + (1 - y / STAGE_H) * r.w, r.y + (x / STAGE_W) * r.h]
+    : [r.x + (x / STAGE_W) * r.w, r.y + (y / STAGE_H) * r.h];
+}
+
+// a real touch on the page where a tap reaches the clip
 async function touch(p) {
   const c = await clip(p);
   if (!c.exists || !c.tap) throw new Error(`nothing of ${p} can be tapped: ${JSON.stringify(c)}`);
-  const r = await page.evaluate(() => {
-    const b = document.getElementById('canvas').getBoundingClientRect();
-    return { x: b.left, y: b.top, w: b.width, h: b.height };
-  });
-  await page.touchscreen.tap(r.x + (c.tap[0] / STAGE_W) * r.w, r.y + (c.tap[1] / STAGE_H) * r.h);
+  const [x, y] = await onPage(c.tap);
+  await page.touchscreen.tap(x, y);
+}
+
+// A round button's drawn shape, measured on a screenshot: from the middle out to its dark outline along
+// the screen's rows and columns; width over height as the child sees it (turned, across is the screen's
+// down).
+async function buttonShape(p) {
+  const c = await clip(p);
+  if (!c.tap) throw new Error(`${p} is not shown`);
+  const [x, y] = await onPage(c.tap);
+  const png = (await page.screenshot()).toString('base64');
+  const m = await page.evaluate(async ([b64, x, y]) => {
+    const img = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+    const k = img.width / innerWidth, cv = new OffscreenCanvas(img.width, img.height), g = cv.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, img.width, img.height).data;
+    const dark = (i, j) => {  // the outline's ink, #4a2e1f
+      const o = (j * img.width + i) * 4;
+      return Math.abs(px[o] - 0x4a) < 40 && Math.abs(px[o + 1] - 0x2e) < 40 && Math.abs(px[o + 2] - 0x1f) < 40;
+    };
+    const cx = Math.round(x * k), cy = Math.round(y * k);
+    const out = (dx, dy) => {
+      for (let n = 1; n < 800; ++n) {
+        const i = cx + dx * n, j = cy + dy * n;
+        if (i < 0 || j < 0 || i >= img.width || j >= img.height) return NaN;
+        if (dark(i, j)) return n;
+      }
+      return NaN;
+    };
+    return { w: out(1, 0) + out(-1, 0), h: out(0, 1) + out(0, -1) };
+  }, [png, x, y]);
+  if (!(m.w > 10 && m.h > 10)) throw new Error(`no outline round ${p}: ${JSON.stringify(m)}`);
+  const turned = (await state()).turned;
+  return { ...m, turned, ratio: turned ? m.h / m.w : m.w / m.h };
+}
+
+// the page's offline copy complete: its worker in charge and every file of the build in the cache
+async function offlineReady() {
+  await until('the offline copy', () => page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    if (!reg || !reg.active || reg.installing || reg.waiting) return 'installing';
+    const keys = (await caches.keys()).filter((k) => k.startsWith('tinytrek-'));
+    if (keys.length !== 1) return keys;
+    const n = (await (await caches.open(keys[0])).keys()).length;
+    return n >= 8 || `${n} files`;
+  }), 30000);
 }
 
 async function start() {  // the cover's play button, touched (sound waits for it); then the game's first frame
@@ -155,7 +208,9 @@ try {
     if (s.progress !== 1) throw new Error(`a first run has progress 1, not ${s.progress}`);
     const gl = await page.evaluate(() => [canvas.width, canvas.height].join('x'));
     if (gl !== '1260x795') throw new Error(`the canvas is ${gl}, not the page's 1260x795`);
+    if (s.turned) throw new Error('a sideways screen shows the stage turned');
   });
+  await step('kept for offline', offlineReady);
   await step('touch selects Street', async () => {
     await touch('menu.btns.p1.pol');
     await until('Street selected', () => selected('menu.btns.p1'));
@@ -267,6 +322,79 @@ try {
     await touch('menu.btns.p1.pol');
     await until('Street selected upright', () => selected('menu.btns.p1'));
   });
+  await step('a new build replaces the offline copy whole', async () => {
+    // the same address serves a new build (its page marked); the open game's own copy plays on
+    const next = path.join(top, 'build-web/site-next');
+    fs.rmSync(next, { recursive: true, force: true });
+    fs.cpSync(server.dir, next, { recursive: true });
+    const html = path.join(next, 'index.html');
+    fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace('</body>', '<!-- the next build -->\n</body>'));
+    execFileSync('node', [path.join(here, 'offline.mjs'), next]);
+    const built = () => page.evaluate(() => document.documentElement.outerHTML.includes('the next build'));
+    const caches_ = () => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('tinytrek-')));
+    const before = await caches_();
+    const site = server.dir;
+    server.dir = next;
+    try {
+      await page.setViewportSize({ width: 1260, height: 795 });
+      await page.reload();
+      await start();
+      if (await built()) throw new Error('the new build came in under the old one still open');
+      // the new build is fetched beside it, and waits
+      await until('the new build stored', () => page.evaluate(async () =>
+        !!(await navigator.serviceWorker.getRegistration()).waiting), 30000);
+      // the game closed: with no page of the old build left the new one takes over
+      const context = page.context();
+      await page.close();
+      await until('the new build in charge', async () => {
+        const w = await Promise.all(context.serviceWorkers().map((x) =>
+          x.evaluate(() => !!self.registration.active && !self.registration.waiting).catch(() => false)));
+        return w.some(Boolean) || w;
+      }, 15000);
+      page = await context.newPage();
+      page.on('pageerror', (e) => errors.push(e.message));
+      await page.goto(url);
+      await start();
+      await until('the menu of the new build', menuUp, 30000);
+      if (!(await built())) throw new Error('the next visit still plays the old build');
+      await offlineReady();
+      const after = await caches_();
+      if (after.length !== 1 || after[0] === before[0]) throw new Error(`caches ${before} then ${after}`);
+      const s = await state();
+      if (s.progress !== 2 || s.stored !== 2) throw new Error(`after the update: progress ${s.progress}, stored ${s.stored}`);
+    } finally {
+      server.dir = site;
+    }
+  });
+  await step('a second visit offline: the menu, and a level by touch', async () => {
+    // a fresh phone: one visit online, then the line cut
+    page = await openPage(browser, { width: 1260, height: 795 });
+    await page.goto(url);
+    await start();
+    await until('the menu', menuUp, 30000);
+    await offlineReady();
+    const context = page.context();
+    await page.close();
+    await context.setOffline(true);
+    try {
+      page = await context.newPage();
+      page.on('pageerror', (e) => errors.push(e.message));
+      page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      await page.goto(url);
+      await start();
+      await until('the menu offline', menuUp, 30000);
+      await touch('menu.btns.p1.pol');
+      await until('Street selected', () => selected('menu.btns.p1'));
+      await page.waitForTimeout(1300);
+      await touch('menu.btns.p1.pol');
+      await until('the intro offline', async () => (await state()).scene === 'Intro');
+      await until('the skip button', async () => !!(await clip('skip')).tap);
+      await touch('skip');
+      await until('the street offline', async () => (await state()).scene === 'Level1');
+    } finally {
+      await context.setOffline(false);
+    }
+  });
   await step('a phone upright, twice the pixels', async () => {
     page = await openPage(browser, { width: 412, height: 780 }, 2);
     await page.goto(url);
@@ -274,8 +402,85 @@ try {
     await until('the menu on the phone', menuUp, 30000);
     const r = await page.evaluate(() => [canvas.width, canvas.height].join('x'));
     if (r !== '824x1560') throw new Error(`the canvas is ${r}, not 824x1560 pixels`);
+    if (!(await state()).turned) throw new Error('the stage is not turned on an upright phone');
     await touch('menu.btns.p1.pol');
     await until('Street selected on the phone', () => selected('menu.btns.p1'));
+  });
+  await step('upright at 3x: the stage turned, its shape kept, the street played through the turn', async () => {
+    page = await openPage(browser, { width: 390, height: 844 }, 3);
+    await page.addInitScript(() => {  // what the first touch asks the browser for
+      window.asked = [];
+      const full = Element.prototype.requestFullscreen, lock = ScreenOrientation.prototype.lock;
+      Element.prototype.requestFullscreen = function (...a) { asked.push('fullscreen'); return full.apply(this, a); };
+      ScreenOrientation.prototype.lock = function (o) { asked.push(o); return lock.call(this, o); };
+    });
+    await page.goto(url);
+    await start();
+    await until('the full screen and a sideways lock asked for', () => page.evaluate(() => asked.join() === 'fullscreen,landscape' || asked));
+    await until('the menu', menuUp, 30000);
+    // the headless screen stays upright whatever the lock answers: the game turns the stage
+    if (!(await state()).turned) throw new Error('the stage is not turned');
+    await touch('menu.btns.p1.pol');
+    await until('Street selected', () => selected('menu.btns.p1'));
+    await page.waitForTimeout(1300);
+    await touch('menu.btns.p1.pol');
+    await until('the intro', async () => (await state()).scene === 'Intro');
+    await until('the skip button', async () => !!(await clip('skip')).tap);
+    const upright = await buttonShape('skip');
+    // the same phone held sideways, the skip button again
+    await page.setViewportSize({ width: 844, height: 390 });
+    await until('turned back', async () => !(await state()).turned);
+    await page.waitForTimeout(200);
+    const sideways = await buttonShape('skip');
+    measure.skipButtonShape = { upright, sideways };
+    if (Math.abs(upright.ratio / sideways.ratio - 1) > 0.05)
+      throw new Error(`the skip button is ${upright.ratio.toFixed(3)} wide upright, ${sideways.ratio.toFixed(3)} sideways`);
+    await page.setViewportSize({ width: 390, height: 844 });
+    await until('turned again', async () => (await state()).turned);
+    await touch('skip');
+    await until('the street', async () => (await state()).scene === 'Level1');
+    await atRest();
+    await touch('scene.tree.right_shuzhi_mc');
+    await until('the branch falls', async () => (await field('scene.baby', 'makelonthefloor')) === 'true');
+    await until('the stick on the ground', async () => (await clip('scene.tree')).frame === 29 &&
+      (await clip('scene.baby.makel')).visible);
+    await touch('scene.baby.makel.shuzhi_mc');
+    await until('the stick in hand', async () => (await field('scene', 'takemakel')) === 'true', 15000);
+    await page.screenshot({ path: path.join(out, 'upright-street.png'), scale: 'css' });  // docs/web-upright.png
+  });
+  await step('turned sideways mid-game, not a frame lost', async () => {
+    // The turn costs the game nothing: its step takes less than a frame, and it ticks on with the page's
+    // frame callbacks (a pause of the browser's own past 250 ms the game's clock does not race to catch up).
+    await atRest();
+    await page.evaluate(() => {
+      window.turnGaps = [];
+      let last = performance.now();
+      const f = (t) => { const g = window.turnGaps; if (!g) return; g.push(t - last); last = t; requestAnimationFrame(f); };
+      requestAnimationFrame(f);
+    });
+    await game('frameCosts');
+    const f0 = (await state()).frames;
+    await page.setViewportSize({ width: 844, height: 390 });
+    await until('turned back', async () => !(await state()).turned);
+    await page.waitForTimeout(1500);
+    const f1 = (await state()).frames, costs = await game('frameCosts');
+    const gaps = await page.evaluate(() => { const g = window.turnGaps; window.turnGaps = null; return g; });
+    // the game's loop on these callbacks: its time adds up, and past 250 ms it starts again from one frame
+    let acc = 0, due = 0;
+    for (const g of gaps) {
+      acc += g;
+      if (acc > 250) acc = 1000 / 24;
+      const n = Math.floor(acc / (1000 / 24));
+      due += n;
+      acc -= n * (1000 / 24);
+    }
+    measure.turnMidGame = { ticks: f1 - f0, due: Math.round(due), maxCostMs: Math.max(...costs),
+                            longestPageGapMs: Math.round(Math.max(...gaps)) };
+    if (Math.max(...costs) > 1000 / 24) throw new Error(`a step of ${Math.max(...costs)} ms in the turn`);
+    if (Math.abs(f1 - f0 - due) > 3) throw new Error(`${f1 - f0} ticks where ${due.toFixed(1)} were due`);
+    // and a touch lands where the stage now lies
+    await touch('scene.bee_mc');
+    await until('the painter looks at the bee', async () => (await field('scene', 'paintconf')) === 'true', 15000);
   });
   await step('a Turkish device: its own capitals', async () => {
     page = await openPage(browser, { width: 1260, height: 795 }, 1, 'tr-TR');
@@ -312,6 +517,15 @@ try {
     await until('the menu', menuUp, 30000);
     fetchedAsGzip(page, false);
   });
+  await step('a browser without service workers plays online as before', async () => {
+    page = await openPage(browser, { width: 1260, height: 795 });
+    await page.addInitScript(() => { delete Navigator.prototype.serviceWorker; });
+    await page.goto(url);
+    await start();
+    await until('the menu', menuUp, 30000);
+    if (await page.evaluate(() => 'serviceWorker' in navigator)) throw new Error('the browser still has workers');
+    fetchedAsGzip(page);
+  });
   await step('a host that sends the gzipped files as gzip-encoded', async () => {
     const marked = await serve(0, { marked: true });
     try {
@@ -322,6 +536,30 @@ try {
       fetchedAsGzip(page);
     } finally {
       marked.close();
+    }
+  });
+  await step('installable on a home screen', async () => {
+    // a browser profile of its own: chromium installs nothing from a private window
+    const dir = fs.mkdtempSync(path.join(top, 'build-web/profile-'));
+    const context = await chromium.launchPersistentContext(dir, {
+      executablePath: chromiumPath, headless: true, chromiumSandbox: process.getuid() !== 0,
+      viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true,
+      args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+    });
+    try {
+      page = context.pages()[0] || await context.newPage();
+      page.on('pageerror', (e) => errors.push(e.message));
+      await page.goto(url);
+      await until('the game', async () => (await page.evaluate(() => !!(window.Module && Module._tt_web_state))), 30000);
+      await offlineReady();
+      const cdp = await context.newCDPSession(page);
+      const { installabilityErrors: e } = await cdp.send('Page.getInstallabilityErrors');
+      if (e.length) throw new Error(e.map((x) => x.errorId + ' ' + JSON.stringify(x.errorArguments)).join(', '));
+      const m = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+      if (m.display !== 'fullscreen' || m.orientation !== 'landscape') throw new Error(`manifest: ${JSON.stringify(m)}`);
+    } finally {
+      await context.close();
+      fs.rmSync(dir, { recursive: true, force: true });
     }
   });
   await step('no page errors', async () => {

@@ -11,6 +11,9 @@ namespace boss {
 
 using tt::Clip;
 
+// The flag board of the boss's clips (level9.cpp).
+extern const tt::Board kBoard;
+
 // Colour numbers of the machine: a rock alone, the mixes of two, and none.
 enum Colour {
   kRed = 1, kYellow = 2, kBlue = 3, kWhite = 4,

@@ -3,6 +3,40 @@
 
 namespace boss {
 
+// The flag board: the room's flags (set on its frame 1), the two kept on the shell, then the clips' own.
+const tt::Board kBoard{"Level9", {
+  {"holdRedrock", "room", tt::kBool, false},
+  {"holdYellowrock", "room", tt::kBool, false},
+  {"holdBluerock", "room", tt::kBool, false},
+  {"holdWhiterock", "room", tt::kBool, false},
+  {"holdKey", "room", tt::kBool, false},
+  {"holdCheese", "room", tt::kBool, false},
+  {"rockcolor", "room", tt::kNumber, 1},          // the held rock: 1 red, 2 yellow, 3 blue, 4 white
+  {"koma", "room", tt::kText, "1"},               // the slot being filled, "1" to "4"
+  {"mouseinhole", "room", tt::kBool, false},      // the mouse sits in its hole
+  {"yellowinplace", "room", tt::kBool, false},    // the yellow rock lies in the hole for the baby
+  {"blueStoneInKukia", "room", tt::kBool, true},
+  {"showbtn", "room", tt::kBool, true},           // `kukia` may still show the blue stone's button
+  {"showkey", "room", tt::kBool, false},          // the key hangs on the orange chain
+  {"albertinplace", "room", tt::kBool, false},    // the friend is out and has made friends
+  {"mangoout", "room", tt::kBool, false},         // the cook's dish is done
+  {"chilliInPlace", "root", tt::kBool, {}},       // each spice stands at the cook (its own cues say)
+  {"garlicInPlace", "root", tt::kBool, {}},
+  {"flagkeyflore", "room.baby", tt::kBool, {}},   // its frame 1 has shown
+  {"flagcheese", "room.baby.mouse", tt::kBool, {}},
+  {"moving", "room.baby.man.chilli", tt::kBool, {}},  // the spice is on its way
+  {"moving", "room.baby.man.garlic", tt::kBool, {}},
+  {"needMoreSpices", "room.baby.man.cook", tt::kBool, {}},
+  {"hot", "room.baby.man.cook", tt::kBool, {}},   // the dish is too hot
+  {"down", "room.baby.redchine", tt::kBool, {}},  // the chain has been pulled down
+  {"down", "room.baby.orangechine", tt::kBool, {}},
+  {"down", "room.baby.rope", tt::kBool, {}},
+  {"clickNumber", "room.game", tt::kNumber, {}},  // presses on the slots so far
+  {"clickNumber", "room.game.s1", tt::kNumber, {}},  // each slot s1 to s4: the press that filled it
+  {"activeStone", "room.game.s1", tt::kBool, {}},    // it holds a stone
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 int mix(int first, int second) {
   if (first == kNone) return kNone;
   if (second == kNone) return first;
@@ -48,17 +82,7 @@ public:
   Room() {
     cue(1, [this] {
       stop();
-      for (const char* f : {"holdRedrock", "holdYellowrock", "holdBluerock", "holdWhiterock", "holdKey", "holdCheese"})
-        set(f, false);
-      set("rockcolor", 1);
-      set("koma", "1");
-      set("mouseinhole", false);
-      set("yellowinplace", false);
-      set("blueStoneInKukia", true);
-      set("showbtn", true);
-      set("showkey", false);
-      set("albertinplace", false);
-      set("mangoout", false);
+      tt::startFlags(kBoard, *this, "room");
       path("baby.bluerokebtn").hide();
     });
   }

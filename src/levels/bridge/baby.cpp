@@ -301,4 +301,10 @@ TT_CLIP(StillClip, "bridge_avkaout", {}, {}, 1);
 TT_CLIP(StillClip, "bridge_avkaout2", {}, {}, 1);
 TT_CLIP(StillClip, "bridge_mivreshet2", {}, {}, 1);
 
+// What the baby carries lets taps through, like the baby itself: a held towel or box never hides the brush.
+TT_CLIP_AS("bridge_smar", tt::InertClip, ());
+TT_CLIP_AS("bridge_held_powder", tt::InertClip, ());
+TT_CLIP_AS("bridge_held_brush", tt::InertClip, ());
+TT_CLIP_AS("bridge_held_sock", tt::InertClip, ());
+
 }  // namespace bridge

@@ -8,6 +8,9 @@
 
 namespace bridge {
 
+// The flag board of the bridge's clips (level8.cpp).
+extern const tt::Board kBoard;
+
 using tt::Clip;
 
 // The level clip, found from any clip inside it (the flags live there). The absent clip outside a level.

@@ -28,7 +28,7 @@ std::string fallFor(bool c1Set, bool c2Set, bool c3Still, double c1Angle) {
 class LocksBoard : public Clip {
 public:
   LocksBoard() {
-    cue(1, [this] { set("lockPicked", 0); });
+    cue(1, [this] { tt::startFlags(kBoard, *this, "locks"); });
   }
 };
 TT_CLIP(LocksBoard, "bridge_locks", {}, {"l1", "l2", "l3", "sounds", "l1.circle", "l1.piece", "l2.circle", "l3.circle"}, 1);

@@ -8,6 +8,9 @@ namespace cave {
 
 using tt::Clip;
 
+// The flag board of the cave's clips (level6.cpp).
+extern const tt::Board kBoard;
+
 // The level keeps four of its flags on the shell, so that they are read and written through the root.
 // Each is cleared on the first frame of a chamber clip, before anything can set it.
 inline tt::Value shellFlag(const Clip& c, const char* name) { return c.root().get(name); }

@@ -33,7 +33,7 @@ public:
       // a baby sent back to rest with the diamond still in its hand lets it fall where it stands
       if (shellFlag(*this, "babyHoldDiamond").truthy()) chamber().child("yahalom").gotoAndStop(1);
       stop();
-      setShellFlag(*this, "babyHoldDiamond", false);
+      tt::startFlags(kBoard, root(), "chamber.baby");
       tt::setLock(root(), false);
     });
     // "takeyahalom": opens the little door, and the arm comes for the diamond
@@ -122,7 +122,7 @@ public:
   Zeroa() {
     cue(1, [this] {
       stop();
-      setShellFlag(*this, "holdingDiamond", false);
+      tt::startFlags(kBoard, root(), "chamber.zeroa");
     });
     cue(2, [this] { child("yad").play(); });
     cue(13, [this] { parent().child("yahalomdoor").nextFrame(); });  // the diamond leaves its door
@@ -197,8 +197,7 @@ public:
   Statue() {
     cue(1, [this] {
       stop();
-      setShellFlag(*this, "statueHoldsDiamond", false);
-      setShellFlag(*this, "spiderStopActing", false);
+      tt::startFlags(kBoard, root(), "chamber.statue");
       child("btn").onPress(this, &Statue::tap);
     });
     cue(2, [this] { setShellFlag(*this, "statueHoldsDiamond", true); });

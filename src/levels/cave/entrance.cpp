@@ -116,14 +116,10 @@ public:
 
 private:
   void setUp() {
-    set("shellsNum", 8);
-    set("sum", 0);
-    set("trys", 0);
-    set("distToDrop", 45);
+    tt::startFlags(kBoard, *this, "entrance.puzzle.game");
     for (int k = 1; k <= 8; ++k) shellInLocation_[k] = k;
     shellInLocation_[9] = 0;
     combination_ = kCombination;
-    set("emptyLocation", 9);
     publish();
     for (int n = 1; n <= 8; ++n) {
       Clip& s = child("s" + std::to_string(n));

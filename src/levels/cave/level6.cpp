@@ -12,6 +12,36 @@ void stageToLocal(const Clip& c, float x, float y, float& lx, float& ly) {
   inv.apply(x, y, lx, ly);
 }
 
+// The flag board: the four flags kept on the shell (each cleared on the first frame of a chamber clip),
+// then the clips' own.
+const tt::Board kBoard{"Level6", {
+  {"holdingDiamond", "root", tt::kBool, false, "chamber.zeroa"},       // the arm holds the diamond
+  {"babyHoldDiamond", "root", tt::kBool, false, "chamber.baby"},       // the baby holds the diamond
+  {"statueHoldsDiamond", "root", tt::kBool, false, "chamber.statue"},  // the diamond is in the statue
+  {"spiderStopActing", "root", tt::kBool, false, "chamber.statue"},    // the spider no longer answers taps
+  {"pose", "chamber.game.a1", tt::kNumber, {}},         // each node a1 to a11: the pose its triple shows
+  {"stiffness", "chamber.game.a1", tt::kNumber, {}},    // and how it floats
+  {"floatCenter", "chamber.game.a1", tt::kNumber, {}},
+  {"floatRange", "chamber.game.a1", tt::kNumber, {}},
+  {"yMov", "chamber.game.a1", tt::kNumber, {}},
+  {"i", "chamber.game.spider.spider", tt::kNumber, {}},      // the spider's passes hanging, of `loops`
+  {"loops", "chamber.game.spider.spider", tt::kNumber, {}},
+  {"i", "entrance.babywalk", tt::kNumber, {}},                // the walk cycles so far
+  {"allowPlaying", "entrance.puzzle", tt::kBool, {}},         // the shells may be moved
+  {"shellsNum", "entrance.puzzle.game", tt::kNumber, 8},
+  {"sum", "entrance.puzzle.game", tt::kNumber, 0},            // shells in their places after the last move
+  {"trys", "entrance.puzzle.game", tt::kNumber, 0},           // moves so far
+  {"distToDrop", "entrance.puzzle.game", tt::kNumber, 45},
+  {"emptyLocation", "entrance.puzzle.game", tt::kNumber, 9},
+  {"shellInLocation", "entrance.puzzle.game", tt::kText, {}}, // the shell in each place, one digit a place
+  {"combination", "entrance.puzzle.game", tt::kText, {}},
+  {"num", "entrance.puzzle.game.s1", tt::kNumber, {}},        // each shell s1 to s8: its number
+  {"inLocation", "entrance.puzzle.game.s1", tt::kNumber, {}}, // the place it lies in
+  {"newLocation", "entrance.puzzle.game.s1", tt::kNumber, {}},
+  {"dist", "entrance.puzzle.game.s1", tt::kNumber, {}},       // how far it is from the empty place
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 // Frame 2 is the entrance with the shell puzzle, frame 3 the chamber with the light board. The level
 // reaches frame 2 by itself; the puzzle's closing moves it on to the chamber.
 class Level6 : public Clip {

@@ -14,8 +14,8 @@ public:
       tt::setSceneLock(*this, false);
       tt::enterOnce(*this);
       child("box").setVisible(level().get("crateInPlace").truthy());
-      if (!get("firstRun").isSet()) {  // the hose only lies on the ground once the gardener puts it down
-        set("firstRun", false);
+      if (firstRun_) {  // the hose only lies on the ground once the gardener puts it down
+        firstRun_ = false;
         child("btzinor").hide();
       }
     });
@@ -80,6 +80,7 @@ private:
   Clip& level() const { return parent(); }
   // The character's head lives in `_mc`; mouth cues shape it there.
   Clip& character() const { return child("_mc"); }
+  bool firstRun_ = true;  // its frame 1 has not shown yet
 };
 TT_CLIP(Baby, "garden_baby",
         {"enter", "tractorNoCrate", "backfrombox", "backWithMaz", "standWithMaz", "mazNo", "cutBush", "backFromBush",

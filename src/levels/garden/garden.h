@@ -10,6 +10,9 @@ namespace garden {
 using tt::Clip;
 
 // What the chain of the crane is doing (`chainStatus` on the level).
+// The flag board of the garden's clips (level2.cpp).
+extern const tt::Board kBoard;
+
 enum ChainStatus { kChainUp = 1, kChainDown = 2, kHooked = 3, kCoverLifted = 4 };
 
 // The baby holds the shears: every tap but the bush's then refuses.

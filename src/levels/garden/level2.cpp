@@ -3,16 +3,30 @@
 
 namespace garden {
 
+// The flag board: every named field of the garden's clips. The lock `acting` is the level's own.
+const tt::Board kBoard{"Level2", {
+  {"mazInHand", "", tt::kBool, false},               // the baby holds the shears
+  {"crateInPlace", "", tt::kBool, false},            // the crate stands by the tractor
+  {"acting", "", tt::kBool, false},                  // the lock
+  {"pimpinhand", "", tt::kBool, false},              // the closing may run
+  {"chainStatus", "", tt::kNumber, int(kChainUp)},   // the crane's chain: up, down, hooked, cover lifted
+  {"clickOn", "pit", tt::kText, {}},                 // what the baby goes to the pit for: "cover" or "hook"
+  {"closing", "man", tt::kBool, {}},                 // the water has been turned off
+  {"where", "panel.ankol", tt::kText, "up"},         // the crane's chain: "up" or "down"
+  {"positio", "panel.y1", tt::kNumber, 2},           // each lever's position, 1 to 3
+  {"positio", "panel.y2", tt::kNumber, 2},
+  {"positio", "panel.y3", tt::kNumber, 2},
+  {"work", "panel._but", tt::kNumber, {}},           // what the go button makes the crane do
+  {"runningForTheFirstTime", "baby", tt::kBool, {}}, // the entrance has played
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 class Level2 : public Clip, public tt::KeepsOwnLock {
 public:
   Level2() {
     // 1: the flag board and the level's own lock; plays on into the garden
     cue(1, [this] {
-      set("mazInHand", false);
-      set("crateInPlace", false);
-      set("acting", false);
-      set("pimpinhand", false);
-      set("chainStatus", int(kChainUp));
+      tt::startFlags(kBoard, *this);
     });
     cue(2, [this] { stop(); });  // the garden
     cue(3, [this] { stop(); });  // the garden with the crane panel in front

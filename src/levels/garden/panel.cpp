@@ -41,7 +41,7 @@ public:
   Crane() {
     cue(1, [this] {
       stop();
-      set("where", "up");
+      tt::startFlags(kBoard, *this, "panel.ankol");
     });
     cue(49, [this] {  // end of "down": the chain is in the pit
       stop();

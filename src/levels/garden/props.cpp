@@ -144,14 +144,21 @@ TT_CLIP(Pit, "garden_pit", {"enter", "tryToOpen", "reachHook", "connectHook", "c
         {"hand", "head", "head.gabot", "chain", "hook", "hook.cc", "btn", "hole"}, 238);
 TT_CLIP(StillClip, "garden_chain", {}, {}, 2);
 
-// The hook at the end of the chain.
+// The hook at the end of the chain. Its button goes where the hook hangs: high under the crane, or down
+// on the ground by the cover, so that it never lies over the cover where no hook is.
 class Hook : public Clip {
 public:
   Hook() {
     cue(1, [this] {
       stop();
       child("cc").onPress(this, &Hook::tap);
+      follow();
+      onEnterFrame([this] { follow(); });
     });
+  }
+  void follow() {
+    const bool lowered = parent().child("chain").currentFrame() == 1;
+    child("cc").setY(lowered ? 22 : -22);
   }
   void tap() {
     Clip& pit = parent();

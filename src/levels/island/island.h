@@ -26,6 +26,9 @@ inline constexpr const char* babywithpri = "babywithpri";
 inline constexpr const char* alldone = "alldone";                // the coconut hat is made
 }  // namespace flag
 
+// The flag board of the island's clips (level5.cpp).
+extern const tt::Board kBoard;
+
 // The lock is the shell's.
 inline bool take(const Clip& c) { return tt::takeLock(c.root()); }
 inline void freeLock(const Clip& c) { tt::setLock(c.root(), false); }

@@ -3,23 +3,36 @@
 
 namespace island {
 
+// The flag board: the level's flags (set on its frame 2), then the clips' own.
+const tt::Board kBoard{"Level5", {
+  {flag::snakeplace, "", tt::kText, "left"},
+  {flag::eat, "", tt::kBool, false},
+  {flag::cocuntinplace, "", tt::kBool, false},
+  {flag::tukioncave, "", tt::kBool, false},
+  {flag::tukiinplace, "", tt::kBool, false},
+  {flag::makushinplace, "", tt::kBool, false},
+  {flag::babywithmakush, "", tt::kBool, false},  // cleared (no value) once the basket is placed
+  {flag::babywithnotza, "", tt::kBool, false},
+  {flag::babywithbond, "", tt::kBool, false},
+  {flag::babywithcocunt, "", tt::kBool, false},
+  {flag::babywithpri, "", tt::kBool, false},
+  {flag::alldone, "", tt::kBool, false},
+  {"cocuntFlag", "baby", tt::kBool, {}},        // its frame 1 has shown
+  {"land", "pot", tt::kBool, false},            // the parrot may land by the pot
+  {"i", "pot.tuki", tt::kNumber, 1},            // the parrot's meals so far
+  {"made", "pot.tuki.pulke", tt::kBool, {}},    // its frame 1 has shown
+  {"i", "monkey", tt::kNumber, {}},             // the monkey's passes through its loop, of `loops`
+  {"loops", "monkey", tt::kNumber, {}},
+  {"r", "bob", tt::kNumber, {}},                // the special drawn: 1 or 2
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 class Level5 : public Clip {
 public:
   Level5() {
     cue(2, [this] {  // the playing frame: the scene waits here to the end
       stop();
-      set(flag::snakeplace, "left");
-      set(flag::eat, false);
-      set(flag::cocuntinplace, false);
-      set(flag::tukioncave, false);
-      set(flag::tukiinplace, false);
-      set(flag::makushinplace, false);
-      set(flag::babywithmakush, false);
-      set(flag::babywithnotza, false);
-      set(flag::babywithbond, false);
-      set(flag::babywithcocunt, false);
-      set(flag::babywithpri, false);
-      set(flag::alldone, false);
+      tt::startFlags(kBoard, *this);
       child("makush").hide();
       timer = engine().setTimer(10000, true, [this] { tm(); }, this);
     });

@@ -14,7 +14,7 @@ public:
   Pot() {
     cue(1, [this] {
       stop();
-      set("land", false);
+      tt::startFlags(kBoard, *this, "pot");
       child("btn").onPress(this, &Pot::tap);
     });
     cue(2, [this] { child("btn").onPress(this, &Pot::tap); });
@@ -72,7 +72,7 @@ TT_CLIP(Pot, "pot", {"takepulke", "flytotree", "flyaway", "basic", "empty"},
 class Tuki : public Clip {
 public:
   Tuki() {
-    cue(1, [this] { set("i", 1); });
+    cue(1, [this] { tt::startFlags(kBoard, *this, "pot.tuki"); });
     cue(16, [this] { gotoAndPlay(pot().get("land").truthy() ? "lend" : "fly"); });
     cue(28, [this] {
       if (level().get(flag::eat).truthy()) gotoAndPlay("loopstandright");

@@ -17,7 +17,7 @@ public:
         Clip& key = level().child("key");
         if (key.alive()) key.gotoAndStop(1);
       }
-      setFlag(*this, "keyinhand", false);
+      tt::startFlags(kBoard, root(), "baby");
       tt::setLock(root(), false);
     });
     // "door2": the monster sleeps but the baby has no key
@@ -135,5 +135,12 @@ TT_CLIP(KeyBaby, "monster_keybaby",
 
 // The baby breathing at rest (on the baby's rest frame and in the last position).
 TT_CLIP(Clip, "monster_babybreath", {}, {"head", "head.mouth"}, 1);
+
+// The baby's legs, body, arms and the key in its hand let taps through: a baby by the mushrooms or on
+// the key's spot never hides them.
+TT_CLIP_AS("monster_piece_baby_leg", tt::InertClip, ());
+TT_CLIP_AS("monster_piece_baby_body", tt::InertClip, ());
+TT_CLIP_AS("monster_piece_baby_arm", tt::InertClip, ());
+TT_CLIP_AS("monster_piece_key_held", tt::InertClip, ());
 
 }  // namespace monster

@@ -11,7 +11,7 @@ public:
     cue(1, [this] {
       stop();
       setFlag(*this, "lashonisout", false);
-      setFlag(*this, "taninisdead", false);
+      tt::startFlags(kBoard, root(), "tanin");
       child("btn").onPress(this, &Tanin::tap);
     });
     // "angry": it roars with its tongue in, from the first frame (a roar cut into a lick, at the door or
@@ -160,8 +160,8 @@ public:
   Fly() {
     cue(1, [this] {
       held().gotoAndStop("empty");
-      setFlag(*this, "zvuvdone", true);
-      set("imdone", false);
+      tt::startFlags(kBoard, root(), "plant.fly");
+      tt::startFlags(kBoard, *this, "plant.fly");
     });
     cue(88, [this] { body().gotoAndPlay("headdown"); });
     cue(118, [this] {

@@ -4,12 +4,29 @@
 
 namespace monster {
 
+// The flag board: the level's flags, all kept on the shell and each set at the start of the clip named,
+// then the clips' own.
+const tt::Board kBoard{"Level7", {
+  {"worm", "root", tt::kBool, false},                 // the worm waits at the top of its climb
+  {"lashonisout", "root", tt::kBool, false},          // the monster's tongue is out
+  {"raal", "root", tt::kBool, false},                 // the monster has swallowed the poisoned drop
+  {"lastposition", "root", tt::kBool, false},         // the key-holding baby stands at the door
+  {"end", "root", tt::kBool, false},                  // the door's chain is broken
+  {"taninisdead", "root", tt::kBool, false, "tanin"},     // the monster lies collapsed
+  {"keyinhand", "root", tt::kBool, false, "baby"},        // the baby holds the key
+  {"climbisclear", "root", tt::kBool, false, "branches.nest.branch"},  // the branch is out of the worm's way
+  {"zvuvdone", "root", tt::kBool, true, "plant.fly"},     // the fly is away from the flower
+  {"imdone", "plant.fly", tt::kBool, false},              // the fly has found the worm
+  {"num", "mushrooms", tt::kNumber, {}},                  // the mushroom the tune has reached
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 class Level7 : public Clip {
 public:
   Level7() {
     // frame 1: nothing; the level plays on to its playing frame by itself
     cue(2, [this] {
-      for (const char* f : {"worm", "lashonisout", "raal", "lastposition", "end"}) setFlag(*this, f, false);
+      tt::startFlags(kBoard, root());
       stop();
     });
   }
@@ -84,7 +101,7 @@ public:
   Branch() {
     cue(1, [this] {
       stop();
-      setFlag(*this, "climbisclear", false);
+      tt::startFlags(kBoard, root(), "branches.nest.branch");
       child("btn").onPress(this, &Branch::tap);
     });
     cue(11, [this] { setFlag(*this, "climbisclear", true); });

@@ -8,6 +8,9 @@ namespace monster {
 
 using tt::Clip;
 
+// The flag board of the monster's clips (level7.cpp).
+extern const tt::Board kBoard;
+
 // The level's flags, read and written on the shell.
 inline bool flag(const Clip& c, const char* name) { return c.root().get(name).truthy(); }
 inline void setFlag(const Clip& c, const char* name, bool v) { c.root().set(name, v); }

@@ -4,19 +4,32 @@
 
 namespace sea {
 
+// The flag board: the level's flags, then the clips' own.
+const tt::Board kBoard{"Level4", {
+  {"babyposition", "", tt::kText, "middle"},    // where the baby is: "middle", "left" or "right"
+  {"endintro", "", tt::kBool, false},           // the intro has ended
+  {"pnininhand", "", tt::kBool, false},         // the baby holds a pearl
+  {"bottinhand", "", tt::kBool, false},         // the baby holds the bottle
+  {"bottinplace", "", tt::kBool, false},        // the bottle stands on the right part
+  {"crabinbott", "", tt::kBool, false},         // the crab is in the bottle
+  {"alldone", "", tt::kBool, false},            // the bottle is closed with the crab in it
+  {"makelinhand", "", tt::kBool, false},        // the baby holds the stick
+  {"timer", "", tt::kNumber, {}},               // the clearance timer, once started
+  {"i", "baby.rest", tt::kNumber, {}},          // the resting figure's passes, of the `n` drawn
+  {"n", "baby.rest", tt::kNumber, {}},
+  {"once", "leftside", tt::kBool, {}},          // its frame 1 has shown
+  {"once", "rightside", tt::kBool, {}},
+  {"trrow", "rightside", tt::kText, "left"},    // where the pearl flies from: "left" or "right"
+  {"crabOnLeftSide", "rightside", tt::kBool, {}},  // the crab is on the coral's left
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 class Level4 : public Clip {
 public:
   Level4() {
     cue(2, [this] {  // the level plays on to here by itself and waits for taps
       stop();
-      set("babyposition", "middle");
-      set("endintro", false);
-      set("pnininhand", false);
-      set("bottinhand", false);
-      set("bottinplace", false);
-      set("crabinbott", false);
-      set("alldone", false);
-      set("makelinhand", false);
+      tt::startFlags(kBoard, *this);
       lock(*this);  // taps wait for the end of the intro
       startTimer();
     });

@@ -9,7 +9,7 @@ public:
   RightSide() {
     cue(1, [this] {  // rest: the baby is not on the right
       stop();
-      set("trrow", "left");
+      tt::startFlags(kBoard, *this, "rightside");
       if (!get("once").isSet()) {
         set("once", true);
         set("crabOnLeftSide", true);

@@ -9,6 +9,9 @@
 
 namespace sea {
 
+// The flag board of the sea's clips (level4.cpp).
+extern const tt::Board kBoard;
+
 using tt::Clip;
 
 // The level clip, from any clip inside it (the absent clip when there is none).

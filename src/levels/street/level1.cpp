@@ -3,6 +3,19 @@
 
 namespace street {
 
+// The flag board: every named field of the street's clips.
+const tt::Board kBoard{"Level1", {
+  {"tapuzc", "", tt::kNumber, int(kOrange)},         // the colour of the orange in hand
+  {"paintconf", "", tt::kBool, false},               // the bee distracts the painter
+  {"taketapuz", "", tt::kBool, {}},                  // the baby holds an orange
+  {"takemakel", "", tt::kBool, {}},                  // the baby holds the stick
+  {"pass", "", tt::kBool, {}},                       // the road may be crossed
+  {"makelonthefloor", "baby", tt::kBool, false},     // the broken-off stick lies on the ground
+  {"itswork", "baby.babyin", tt::kBool, {}},         // the red can was won
+  {"runningForTheFirstTime", "baby.babyin", tt::kBool, {}},  // the entrance has played
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 namespace {
 // What the baby holds decides every tap.
 bool holdsStick(const Clip& level) { return level.get("takemakel").truthy(); }
@@ -14,8 +27,7 @@ public:
   Level1() {
     cue(1, [this] { stop(); });
     cue(2, [this] {  // reached by the shell's launch timer
-      set("tapuzc", int(kOrange));
-      set("paintconf", false);
+      tt::startFlags(kBoard, *this);
       child("bee_mc").onPress(this, &Level1::tapBee);
     });
   }
@@ -30,7 +42,7 @@ public:
   Stage() {
     cue(1, [this] {
       tt::setLock(root(), true);
-      set("makelonthefloor", false);
+      tt::startFlags(kBoard, *this, "baby");
       child("makel").hide();
       child("makel2").hide();
       child("redcanbig").hide();

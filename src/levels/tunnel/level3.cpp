@@ -6,17 +6,27 @@
 
 namespace tunnel {
 
+// The flag board: the level's flags, then the clips' own.
+const tt::Board kBoard{"Level3", {
+  {flag::foodinhand, "", tt::kBool, false},
+  {flag::galgalinhand, "", tt::kBool, false},
+  {flag::galgalinhand2, "", tt::kBool, false},
+  {flag::babyinrightside, "", tt::kBool, true},
+  {flag::waterup, "", tt::kBool, false},
+  {flag::playonce, "", tt::kBool, false},
+  {flag::holdkey, "", tt::kBool, false},
+  {"runningForTheFirstTime", "tunnel.baby", tt::kBool, {}},   // the entrance has played
+  {"runningForTheFirstTime", "tunnel.babyr", tt::kBool, {}},
+  {"done", "tunnel.galgalinhole", tt::kBool, false},          // the wheel there has been turned
+  {"done", "tunnel.galgaltake", tt::kBool, false},            // the wheel there has been taken
+}};
+const tt::RegisterBoard kRegisterBoard(kBoard);
+
 class Level3 : public Clip {
 public:
   Level3() {
     cue(1, [this] {
-      set(flag::foodinhand, false);
-      set(flag::galgalinhand, false);
-      set(flag::galgalinhand2, false);
-      set(flag::babyinrightside, true);
-      set(flag::waterup, false);
-      set(flag::playonce, false);
-      set(flag::holdkey, false);
+      tt::startFlags(kBoard, *this);
       tt::setLock(root(), false);
     });
     cue(2, [this] { stop(); });   // the playing frame: waits for taps
@@ -94,6 +104,8 @@ public:
       for (const Piece& p : kPieces) {
         Clip& piece = child(p.name);
         piece.gotoAndStop(randomInt(1, piece.totalFrames() - 1));
+        piece.child("water").stop();  // dry until the pipe is whole
+        piece.child("water").hide();
         const std::string name = p.name;
         piece.child("but").onPress(this, "turn", [this, name] { turn(name); });
       }
@@ -120,7 +132,12 @@ public:
     return Clip::absent();
   }
   void lock() {
-    for (const Piece& p : kPieces) child(p.name).child("but").hide();
+    for (const Piece& p : kPieces) {
+      Clip& piece = child(p.name);
+      piece.child("but").hide();
+      piece.child("water").gotoAndStop(piece.currentFrame());  // the water runs through it
+      piece.child("water").show();
+    }
   }
 };
 TT_CLIP(Pipe, "tunnel_pipe", {},
@@ -135,8 +152,8 @@ public:
     cue(1, [this] { stop(); });
   }
 };
-TT_CLIP(PipePiece, "tunnel_piece_corner", {}, {"but"}, 1);
-TT_CLIP(PipePiece, "tunnel_piece_straight", {}, {"but"}, 1);
+TT_CLIP(PipePiece, "tunnel_piece_corner", {}, {"but", "water"}, 1);
+TT_CLIP(PipePiece, "tunnel_piece_straight", {}, {"but", "water"}, 1);
 
 // The click of a turned piece: silent on 1; it clicks on arriving at 2 or 3.
 class Click : public Clip {

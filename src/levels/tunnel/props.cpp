@@ -61,7 +61,7 @@ public:
   GalgalInHole() {
     cue(1, [this] {
       stop();
-      set("done", false);
+      tt::startFlags(kBoard, *this, "tunnel.galgalinhole");
       child("btn").onPress(this, &GalgalInHole::tap);
     });
     cue(2, [this] { obj("baby").gotoAndStop("empty"); });
@@ -97,7 +97,7 @@ public:
   GalgalTake() {
     cue(1, [this] {
       stop();
-      set("done", false);
+      tt::startFlags(kBoard, *this, "tunnel.galgaltake");
       child("btn").onPress(this, &GalgalTake::tap);
     });
     cue(2, [this] { obj("baby").gotoAndStop("empty"); });
@@ -444,11 +444,15 @@ public:
 };
 TT_CLIP(Turb, "tunnel_turb", {"loop"}, {}, 80);
 
-// Splashing drops: rest until played.
+// Splashing drops: rest until played. A splash never takes a tap meant for the turtle it flies over.
 class Tipot : public Clip {
 public:
   Tipot() {
-    cue(1, [this] { stop(); });
+    cue(1, [this] {
+      stop();
+      setMouseEnabled(false);
+      setMouseChildren(false);
+    });
   }
 };
 TT_CLIP(Tipot, "tunnel_tipot", {"open"}, {}, 1);

@@ -20,6 +20,9 @@ inline constexpr const char* playonce = "playonce";            // the creature h
 inline constexpr const char* holdkey = "holdkey";              // the baby holds the key
 }  // namespace flag
 
+// The flag board of the tunnel's clips (level3.cpp).
+extern const tt::Board kBoard;
+
 // A clip `depth` levels below `Level3` (1: the tunnel scene clip, 2: the things on it, 3: the key, ...).
 class InTunnel : public Clip {
 protected:

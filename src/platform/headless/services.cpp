@@ -1,11 +1,14 @@
 #include "services.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tt {
 
 void HeadlessSound::play(Sound& s, const Clip* owner) {
-  started.push_back(s.name);
+  ++started[s.name];
   playing_.push_back({s.name, owner, s.seconds * 1000});
 }
 
@@ -20,6 +23,13 @@ void HeadlessSound::update(double nowMs) {
   if (paused_) return;
   for (auto& p : playing_) p.left -= dt;
   playing_.erase(std::remove_if(playing_.begin(), playing_.end(), [](auto& p) { return p.left <= 0; }), playing_.end());
+}
+
+void HeadlessMemory::collect() {
+  ++collections;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 std::vector<std::string> HeadlessSound::playing() const {

@@ -1,5 +1,7 @@
 #pragma once
 // Headless services: they record what they are asked, on the game clock.
+#include <map>
+
 #include "../services.h"
 
 namespace tt {
@@ -12,7 +14,7 @@ public:
   void pause(bool p) override { paused_ = p; }
   void update(double nowMs) override;
   std::vector<std::string> playing() const override;
-  std::vector<std::string> started;  // every sound ever started, in order
+  std::map<std::string, int> started;  // how many times each sound was started (a count: a long run stays flat)
   int stopAllCount = 0;
 
 private:
@@ -41,7 +43,8 @@ private:
 
 class HeadlessMemory : public Memory {
 public:
-  void collect() override { ++collections; }
+  // gives freed memory back, as the game's clearance does, so a long simulated session measures as the game
+  void collect() override;
   void finishImminent(int) override { ++imminent; }
   int imminent = 0;
 };

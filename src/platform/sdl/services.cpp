@@ -44,7 +44,7 @@ void SdlSound::feed(void* self, unsigned char* stream, int len) {
 void SdlSound::play(Sound& s, const Clip* owner) {
   if (!open_) return;
   if (!s.chunk) {
-    s.chunk = Mix_LoadWAV(s.path.c_str());
+    s.chunk = Mix_LoadWAV(s.path.c_str());  // decodes the whole Ogg file
     if (!s.chunk) return;
     loaded_.push_back(s.chunk);
   }

@@ -11,7 +11,7 @@ namespace tt {
 
 class Renderer;
 
-// SDL_mixer opens the device and converts the WAVs to its format; the sum is ours (mix.h), fed
+// SDL_mixer opens the device and decodes the sounds into its format; the sum is ours (mix.h), fed
 // through the mixer's music hook, because its own channel sum clips when many sounds meet.
 class SdlSound : public SoundService {
 public:

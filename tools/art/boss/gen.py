@@ -117,7 +117,7 @@ def cook_head(kind):
 
 
 out('cook_head', (-34, -108, 68, 112), cook_head('n'))
-out('cook_arm', (-12, -12, 70, 58), L('M0,0 Q10,26 30,30', 0.1) + tube('M0,0 Q8,24 28,30', 14, WHITE) + C(32, 30, 8, SKIN, 3) +
+out('cook_arm', (-12, -14, 72, 60), L('M0,0 Q10,26 30,30', 0.1) + tube('M0,0 Q8,24 28,30', 14, WHITE) + C(32, 30, 8, SKIN, 3) +
     tube('M34,28 L52,-6', 4, WOOD) + E(53, -8, 5, 3.5, WOOD, 2))
 for name, soup in [('pot_good', '#ffcf6b'), ('pot_hot', '#ff5a3a')]:
     s = E(0, -14, 30, 7, soup, 3) + P('M-32,-14 Q-32,14 -22,18 H22 Q32,14 32,-14 Q0,-6 -32,-14 Z', '#8d96ad', 3)
@@ -131,8 +131,8 @@ out('cook_yum', (-40, -20, 80, 36), G(P(heart, '#ff5f7e', 2.5), -20, 0) + G(P(he
 out('dish', (-26, -26, 52, 36), E(0, 2, 22, 6, WHITE, 3) + P('M-16,0 Q-14,-16 0,-18 Q14,-16 16,0 Z', '#ffb347', 3) +
     C(-6, -8, 3, '#6cc56c', 0) + C(6, -10, 3, RED, 0) + L('M-4,-22 Q-8,-18 -4,-14 M6,-24 Q2,-20 6,-16', 2, '#c9c9d6'))
 out('steam', (-22, -34, 44, 40), L('M-8,0 Q-16,-10 -8,-18 Q0,-26 -8,-32', 4, '#ffffff') + L('M8,0 Q0,-10 8,-18 Q16,-26 8,-32', 4, '#ffffff'))
-out('steam_cloud', (-36, -30, 72, 36), C(-14, -10, 14, '#ffffff', 0, ' opacity="0.85"') + C(8, -16, 16, '#ffffff', 0, ' opacity="0.85"') + C(22, -6, 10, '#ffffff', 0, ' opacity="0.85"'))
-out('smoke_dark', (-36, -30, 72, 36), C(-14, -10, 14, '#6b6070', 0, ' opacity="0.85"') + C(8, -16, 16, '#5a5060', 0, ' opacity="0.85"') + C(22, -6, 10, '#6b6070', 0, ' opacity="0.85"'))
+out('steam_cloud', (-36, -33, 72, 39), C(-14, -10, 14, '#ffffff', 0, ' opacity="0.85"') + C(8, -16, 16, '#ffffff', 0, ' opacity="0.85"') + C(22, -6, 10, '#ffffff', 0, ' opacity="0.85"'))
+out('smoke_dark', (-36, -33, 72, 39), C(-14, -10, 14, '#6b6070', 0, ' opacity="0.85"') + C(8, -16, 16, '#5a5060', 0, ' opacity="0.85"') + C(22, -6, 10, '#6b6070', 0, ' opacity="0.85"'))
 
 
 def chilli():
@@ -207,8 +207,9 @@ for a, b_ in [(1, 4), (1, 3), (1, 2), (2, 4), (2, 3), (3, 4)]:
         s += L(f'M{x0},{y + 4} Q{(x0 + x1) / 2},{y - h} {x1},{y + 4}', 4, c)
     out('arc_%d%d' % (a, b_), (x0 - 6, 240 - h, x1 - x0 + 12, 50 + h), s)
 out('slot', (-33, -33, 66, 66), C(0, 0, 29, '#3f6f8c', 3) + C(0, 0, 21, '#25465a', 2) + E(-10, -14, 7, 4, WHITE, 0, -30, ' opacity="0.4"'))
-out('slot_glow', (-36, -36, 72, 72), C(0, 0, 32, 'none', 0) + f'<circle cx="0" cy="0" r="31" fill="none" stroke="#fff06a" stroke-width="6"/>' +
-    C(0, 0, 26, '#fff6a8', 0, ' opacity="0.45"'))
+# the glow stays inside its slot's own button, clear of the next slot's
+out('slot_glow', (-36, -36, 72, 72), f'<circle cx="0" cy="0" r="28" fill="none" stroke="#fff06a" stroke-width="5"/>' +
+    C(0, 0, 25, '#fff6a8', 0, ' opacity="0.45"'))
 
 
 def stone(c, dk):
@@ -219,7 +220,8 @@ def stone(c, dk):
 
 
 for n, name in [(1, 'red'), (2, 'yellow'), (3, 'blue'), (4, 'white')]:
-    out('stone_' + name, (-26, -24, 52, 44), stone(COL[n], DARK[n]))
+    # the white rock is a touch lilac with a deeper shade, to stand out from the white hen and the cream wall
+    out('stone_' + name, (-26, -24, 52, 44), stone('#f1eefc', '#bdb6dc') if n == 4 else stone(COL[n], DARK[n]))
 out('rock_shadow', (-24, -6, 48, 12), E(0, 0, 20, 4, '#000000', 0, 0, ' opacity="0.18"'))
 out('push_base', (-38, -38, 76, 76), C(0, 0, 35, '#8d96ad', 3) + C(0, 0, 29, '#6b7390', 0))
 for n in range(1, 12):
@@ -275,8 +277,13 @@ out('cuckoo_sad', (-32, -48, 66, 50), cuckoo(True))
 def chain(c, dk, hook=False, pink=False):
     s = ''
     if pink:
-        s += tube('M0,-420 V-14', 8, c) + L('M-3,-400 V-20', 1.5, dk)
-        s += P('M0,-16 L-10,14 H10 Z', c, 3) + L('M-6,2 H6 M-8,8 H8', 1.5)
+        # a thick twisted rope ending in a big ring to pull, as big as its tap area
+        s += tube('M0,-420 V6', 14, c)
+        s += ''.join(L(f'M-6,{y} L6,{y - 8}', 2, dk) for y in range(-404, 0, 14))
+        s += C(0, 6, 8, dk, 3)
+        s += f'<circle cx="0" cy="32" r="20" fill="none" stroke="{O}" stroke-width="16"/>'
+        s += f'<circle cx="0" cy="32" r="20" fill="none" stroke="{c}" stroke-width="10"/>'
+        s += L('M-14,24 Q-19,32 -14,40', 2.5, WHITE)
         return s
     for i, y in enumerate(range(-420, -8, 16)):
         if i % 2: s += E(0, y, 3, 9, 'none', 5, 0) if False else R(-2.5, y - 9, 5, 18, c, 2.5, 2.5)
@@ -285,13 +292,13 @@ def chain(c, dk, hook=False, pink=False):
     if hook:
         s += tube('M0,-10 V6 Q0,18 -10,16 Q-16,14 -16,6', 5, dk)
     else:
-        s += tube('M0,-12 V4', 4, dk)
+        s += tube('M0,-12 V12', 4, dk)
     return s
 
 
-out('chain_red', (-12, -432, 24, 442), chain(RED, '#c94444'))
-out('chain_orange', (-22, -432, 34, 454), chain(ORANGE, '#e07f24', hook=True))
-out('rope_pink', (-14, -426, 28, 444), chain(PINK, '#e86c93', pink=True))
+out('chain_red', (-12, -436, 24, 456), chain(RED, '#c94444'))
+out('chain_orange', (-22, -434, 34, 456), chain(ORANGE, '#e07f24', hook=True))
+out('rope_pink', (-32, -436, 64, 500), chain(PINK, '#e86c93', pink=True))
 
 
 def cheese():
@@ -322,7 +329,7 @@ def cookie(x=0, y=0):
     return s
 
 
-out('tofli', (-28, -24, 56, 36), E(0, 4, 25, 6, WHITE, 3) + cookie(0, -4))
+out('tofli', (-28, -24, 56, 38), E(0, 4, 25, 6, WHITE, 3) + cookie(0, -4))
 out('tofli_bite', (-18, -18, 36, 36), cookie())
 
 
@@ -356,7 +363,7 @@ def mouse(kind):
     return s
 
 
-out('mouse_peek', (-26, -34, 52, 40), mouse('peek'))
+out('mouse_peek', (-26, -34, 52, 44), mouse('peek'))
 out('mouse_boo', (-32, -34, 64, 44), mouse('boo'))
 out('mouse_run', (-44, -40, 82, 48), mouse('run'))
 out('mouse_rock', (-44, -46, 82, 54), mouse('rock'))
@@ -386,7 +393,7 @@ def dog_head():
 
 out('dog_head', (-38, -48, 68, 56), dog_head())
 out('dog_paw', (-16, -10, 30, 20), E(0, 0, 12, 7, '#e3a869', 3) + L('M-6,-3 V3 M0,-4 V4 M6,-3 V3', 1.5))
-out('dog_tail', (-6, -30, 40, 36), tube('M0,0 Q18,-4 28,-22', 7, '#e3a869'))
+out('dog_tail', (-8, -31, 44, 39), tube('M0,0 Q18,-4 28,-22', 7, '#e3a869'))
 
 # ---------------------------------------------------------------- the door and the parrot
 def door():
@@ -473,11 +480,15 @@ def cat():
 
 
 out('cat_sleep', (-32, -20, 82, 38), cat())
-out('cat_head', (-22, -26, 44, 40), C(0, 0, 15, ORANGE, 3) + P('M-12,-8 L-12,-22 L-3,-13 Z', ORANGE, 2.5) + P('M12,-8 L12,-22 L3,-13 Z', ORANGE, 2.5) +
+out('cat_head', (-22, -26, 44, 44), C(0, 0, 15, ORANGE, 3) + P('M-12,-8 L-12,-22 L-3,-13 Z', ORANGE, 2.5) + P('M12,-8 L12,-22 L3,-13 Z', ORANGE, 2.5) +
     L('M-8,0 Q-5,3 -2,0 M2,0 Q5,3 8,0', 2) + C(0, 5, 2, PINK, 0))
 out('hatch_open', (-34, -4, 68, 40), R(-30, 0, 60, 32, '#bfe8ff', 3, 4) + C(10, 16, 9, YELLOW, 2))
 # drawn at half size and twice as large on the stage: a soft beam needs no detail
-out('sunbeam', (-85, 0, 170, 265), P('M-15,7 L15,7 L80,260 L-80,260 Z', '#fff3a0', 0, ' opacity="0.55"'))
+# bright at the hatch, fading out above the friend's head, so the friend under it keeps its colours
+def beam(y0, y1, op):
+    w0, w1 = 15 + 65 * (y0 - 7) / 253, 15 + 65 * (y1 - 7) / 253
+    return P(f'M{-w0:.1f},{y0} L{w0:.1f},{y0} L{w1:.1f},{y1} L{-w1:.1f},{y1} Z', '#fff3a0', 0, f' opacity="{op}"')
+out('sunbeam', (-85, 0, 170, 265), beam(7, 70, 0.6) + beam(70, 110, 0.4) + beam(110, 135, 0.2) + beam(135, 260, 0.12))
 for i, c in enumerate([RED, BLUE, YELLOW]):
     out('balloon%d' % (i + 1), (-26, -100, 52, 104), L('M0,0 Q-8,-20 0,-40', 2) + P('M0,-42 Q-24,-58 -22,-78 Q-18,-96 0,-96 Q18,-96 22,-78 Q24,-58 0,-42 Z', c, 3) +
         E(-8, -78, 5, 8, WHITE, 0, -20, ' opacity="0.6"'))

@@ -160,23 +160,35 @@ def hanger():
 
 # ---------------------------------------------------------------- the cabinet, the powder, the brush
 def cabinet():
-    b = rect(-60, -172, 120, 170, WOOD, 3, 10) + rect(-52, -162, 104, 154, '#6b4226', 0, 4) + rect(-52, -66, 104, 6, WOOD_D, 0)
+    # the top shelf holds the powder, where the glass of the doors shows it
+    b = rect(-60, -172, 120, 170, WOOD, 3, 10) + rect(-52, -162, 104, 154, '#6b4226', 0, 4) + rect(-52, -94, 104, 6, WOOD_D, 0)
     b += rect(-64, -178, 128, 14, WOOD_D, 3, 6)
     put('cabinet_back', (-66, -182, 132, 184), b)
-    d = rect(0, -6, 50, 152, '#e9a45b', 3, 6) + rect(8, 4, 34, 132, '#f0b877', 2, 4) + circle(42, 70, 5, YELLOW, 2)
-    put('cabinet_door_l', (-3, -9, 56, 158), d)
-    dr = rect(-50, -6, 50, 152, '#e9a45b', 3, 6) + rect(-42, 4, 34, 132, '#f0b877', 2, 4) + circle(-42, 70, 5, YELLOW, 2)
-    put('cabinet_door_r', (-53, -9, 56, 158), dr)
+    # each door: a glass pane above (the powder shows through it), a wooden panel below
+    def door(m):
+        x = lambda v: v * m
+        x0, x1, p0, p1 = sorted((0, x(50)))[0], sorted((0, x(50)))[1], min(x(5), x(45)), max(x(5), x(45))
+        frame = f'M {x0} -6 L {x1} -6 L {x1} 146 L {x0} 146 Z M {p0} 0 L {p0} 64 L {p1} 64 L {p1} 0 Z'
+        d = f'<path d="{frame}" fill="#e9a45b" fill-rule="evenodd" {sw(3)}/>'
+        d += rect(p0, 0, 40, 64, '#d6f1ff', 2, 4, ' fill-opacity="0.25"')
+        d += line(x(12), 50, x(24), 8, 3, WHITE) + line(x(20), 54, x(30), 22, 2, WHITE)
+        d += rect(min(x(8), x(42)), 74, 34, 64, '#f0b877', 2, 4) + circle(x(42), 84, 5, YELLOW, 2)
+        return d
+    put('cabinet_door_l', (-3, -9, 56, 158), door(1))
+    put('cabinet_door_r', (-53, -9, 56, 158), door(-1))
     lk = ''
-    for y in (48, 80, 112):
+    for y in (46, 74, 102):
         lk += path(f'M -8 {y - 8} Q -8 {y - 18} 0 {y - 18} Q 8 {y - 18} 8 {y - 8}', 'none', 3) + rect(-11, y - 8, 22, 18, YELLOW, 3, 4) + circle(0, y + 1, 2.5, O, 0)
     put('cabinet_locks', (-16, 26, 32, 108), lk)
     box = rect(-26, -60, 52, 58, BLUE, 3, 6) + rect(-26, -60, 52, 14, WHITE, 3, 6)
     box += circle(-8, -24, 8, WHITE, 2) + circle(8, -16, 6, WHITE, 2) + circle(6, -34, 4, WHITE, 2)
     box += poly([(0, -56), (3, -50), (9, -50), (4, -47), (6, -41), (0, -45), (-6, -41), (-4, -47), (-9, -50), (-3, -50)], YELLOW, 1.5)
     put('powder', (-30, -64, 60, 66), box)
-    hb = rect(-16, -20, 32, 38, BLUE, 3, 5) + rect(-16, -20, 32, 9, WHITE, 3, 4) + circle(-4, 2, 5, WHITE, 2) + circle(6, 8, 4, WHITE, 2)
-    put('powder_held', (-20, -24, 40, 46), hb)
+    # the box in the hand: the same box as on the shelf, a little smaller, so it is still the powder
+    hb = rect(-22, -28, 44, 50, BLUE, 3, 6) + rect(-22, -28, 44, 12, WHITE, 3, 5)
+    hb += circle(-7, -2, 7, WHITE, 2) + circle(8, 8, 5, WHITE, 2) + circle(6, -10, 3.5, WHITE, 2)
+    hb += poly([(0, -25), (2.5, -20), (7.5, -20), (3.5, -17.5), (5, -12.5), (0, -15.5), (-5, -12.5), (-3.5, -17.5), (-7.5, -20), (-2.5, -20)], YELLOW, 1.5)
+    put('powder_held', (-26, -32, 52, 58), hb)
     pr = ''.join(circle(6 * math.sin(i * 1.7), 6 + i * 7, 3 + (i % 3), WHITE if i % 2 else '#d8f0ff', 1.5) for i in range(10))
     put('powder_pour', (-14, -2, 28, 80), pr)
     put('powder_heap', (-30, -14, 60, 20), path('M -26 4 Q 0 -22 26 4 Z', WHITE, 3))
@@ -252,13 +264,15 @@ def locks():
         b += poly([(0, -rr - 10), (3, -rr - 3), (10, -rr - 3), (4, -rr + 2), (6, -rr + 9), (0, -rr + 5), (-6, -rr + 9), (-4, -rr + 2), (-10, -rr - 3), (-3, -rr - 3)], mark, 2)
         return b
     put('ring1', (-106, -106, 212, 212), annulus(72, 102, BLUE, YELLOW))
-    put('ring2', (-72, -72, 144, 144), annulus(40, 68, GREEN, YELLOW))
-    put('ring3', (-40, -40, 80, 80), annulus(0, 36, ORANGE, YELLOW))
+    put('ring2', (-72, -72, 144, 144), annulus(42, 66, GREEN, YELLOW))
+    put('ring3', (-40, -40, 80, 80), annulus(0, 34, ORANGE, YELLOW))
     put('lock_marker', (-14, -12, 28, 20), poly([(-10, -8), (10, -8), (0, 6)], RED, 3))
     put('lock_glass', (-110, -110, 220, 120), path('M -80 -60 Q -60 -90 -20 -98', 'none', 6).replace(O, WHITE).replace('stroke-width="6"', 'stroke-width="6" stroke-opacity="0.7"'))
     put('pin', (-34, -56, 68, 66), rect(-10, -46, 20, 50, '#ffd447', 3, 6) + circle(0, -34, 16, '#ffd447', 3) + circle(0, -34, 6, '#c98a4b', 2) + rect(-4, -8, 8, 10, '#e2a63a', 0))
-    put('shackle_closed', (-24, 96, 48, 36), circle(0, 112, 12, '#ff4d4d', 3))
-    put('shackle_open', (-34, 86, 68, 52), circle(0, 112, 13, '#5fe37a', 3) + poly([(0, 90), (5, 104), (20, 104), (8, 113), (12, 128), (0, 119), (-12, 128), (-8, 113), (-20, 104), (-5, 104)], YELLOW, 2))
+    # the lock's light sits below the outer ring, which takes its own taps right down to its edge
+    put('shackle_closed', (-24, 100, 48, 36), circle(0, 120, 11, '#ff4d4d', 3))
+    star = [(0, 90), (5, 104), (20, 104), (8, 113), (12, 128), (0, 119), (-12, 128), (-8, 113), (-20, 104), (-5, 104)]
+    put('shackle_open', (-34, 86, 68, 52), circle(0, 120, 12, '#5fe37a', 3) + poly([(0.65 * x, 120 + 0.65 * (y - 112)) for x, y in star], YELLOW, 2))
     # solid covers, drawn small and stretched ten times by their clips
     put('dim', (0, 0, 84, 53), rect(0, 0, 84, 53, '#1e1420', 0))
     put('black', (0, 0, 84, 53), rect(0, 0, 84, 53, '#1e1420', 0))

@@ -219,7 +219,7 @@ def hand(closed):
             b += ellipse(x, y, 13, 8, FUR, 3, a)
         b += ellipse(20, 28, 10, 7, FUR, 3, 80)
     b += ellipse(14, -8, 8, 5, '#c4a3f0', 0, -20)
-    svg(A, 'hand_closed' if closed else 'hand_open', (-8, -40, 76, 80), b)
+    svg(A, 'hand_closed' if closed else 'hand_open', (-8, -40, 76 if closed else 78, 80), b)
 
 def statue():
     b = path('M-70,0 L-62,-40 L62,-40 L70,0 Z', STONE_D, 3.5)  # plinth
@@ -266,9 +266,11 @@ def board_pics():
     svg(A, 'node_dark', (-38, -38, 76, 76), circle(0, 0, 33, '#7c6d97', 3) + circle(0, 0, 24, '#958abf', 0))
     svg(A, 'node_lit', (-48, -48, 96, 96), circle(0, 0, 46, GLOW, 0, ' opacity="0.5"') + circle(0, 0, 33, '#ffd447', 3)
         + circle(0, 0, 24, '#fff3b0', 0))
-    # the turning piece: a crystal with three arms (a T)
-    b = rect(-9, -27, 18, 54, GEM, 3, 8) + rect(-4, -9, 31, 18, GEM, 3, 8)
-    b += rect(-6, -6, 8, 12, GEM, 0) + circle(0, 0, 12, GEM_L, 3) + circle(21, 0, 4, WHITE, 0)
+    # the turning piece: a crystal T, its three arms reaching the stone's rim and lit at their ends, the fourth
+    # side bare, so its pose reads at a glance (the arms are the ways the light can go)
+    b = path('M -9 -28 L 9 -28 L 9 -9 L 28 -9 L 28 9 L 9 9 L 9 28 L -9 28 Z', GEM, 3)
+    b += path('M -3 -22 L 3 -22 L 3 -3 L 22 -3 L 22 3 L 3 3 L 3 22 L -3 22 Z', GEM_L, 0)
+    b += circle(0, -22, 4.5, WHITE, 0) + circle(0, 22, 4.5, WHITE, 0) + circle(22, 0, 4.5, WHITE, 0)
     svg(A, 'triple', (-30, -30, 60, 60), b)
     svg(A, 'beam_lit', (-2, -10, 104, 20), rect(0, -7, 100, 14, '#fff3a0', 0, 7, ' opacity="0.55"') + rect(0, -3.5, 100, 7, '#ffd447', 0, 3.5))
     svg(A, 'beam_dark', (-2, -4, 104, 8), rect(0, -2, 100, 4, '#a89cc4', 0, 2, ' opacity="0.7"'))

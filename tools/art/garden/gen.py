@@ -73,14 +73,14 @@ def crate(w=68, h=58):
     return b
 W('crate', (-37, -61, 74, 64), crate())
 hose_d = 'M70 -69 C 74 -40 90 -10 60 -2 C 30 6 10 -2 -2 0'
-W('hose_ground', (-30, -76, 122, 90), tube(hose_d, 9, GREEN) + g(rect(-22, -6, 24, 12, YELLOW, 2.5, 4) + rect(-28, -4, 8, 8, ORANGE, 2, 2)))
+W('hose_ground', (-30, -78, 122, 92), tube(hose_d, 9, GREEN) + g(rect(-22, -6, 24, 12, YELLOW, 2.5, 4) + rect(-28, -4, 8, 8, ORANGE, 2, 2)))
 def shears(rot=0):
     b = rect(6, -5, 34, 5, '#dfe6ee', 2, 2) + rect(6, 0, 34, 5, '#c8d2dc', 2, 2)
     b += path('M40 -5 L 46 -1 L 40 5 Z', '#dfe6ee', 2) + circle(6, 0, 3, METAL_D, 1.5)
     b += ellipse(-6, -7, 8, 6, RED, 2.5) + ellipse(-6, 7, 8, 6, RED, 2.5)
     return g(b, f'rotate({rot}) scale(1.4)' if rot else 'scale(1.4)')
 W('shears', (-22, -22, 90, 44), shears())
-W('shears_in_box', (-22, -72, 44, 90), shears(-90))
+W('shears_in_box', (-22, -72, 44, 95), shears(-90))
 # ---------------------------------------------------------------- the toolbox
 tb = rect(-56, -58, 112, 58, RED, 3, 8) + rect(-56, -30, 112, 8, '#c94545', 0) + rect(-10, -40, 20, 14, YELLOW, 2.5, 3)
 tb += rect(-50, -8, 100, 6, '#c94545', 0) + circle(-44, -48, 3, WHITE, 0) + circle(44, -48, 3, WHITE, 0)
@@ -97,7 +97,7 @@ for cx, cy, r in [(-30, -70, 12), (20, -100, 10), (40, -60, 14), (-10, -30, 10),
     bush += circle(cx, cy, r, LEAF_L, 0)
 for cx, cy in [(-40, -100), (30, -80), (0, -50), (55, -40)]:
     bush += circle(cx, cy, 5, RED, 1.5)
-W('bush', (-100, -150, 200, 154), bush)
+W('bush', (-101, -153, 202, 166), bush)
 bc = path('M-82 0 Q -90 -40 -60 -46 Q -40 -60 -20 -44 Q 0 -58 20 -44 Q 40 -60 60 -46 Q 90 -40 82 0 Z', LEAF_D, 3)
 bc += spath('M-60 -20 l 10 -12 M-20 -24 l 8 -14 M 30 -22 l 6 -12', 2, LEAF)
 W('bush_cut', (-88, -64, 176, 68), bc)
@@ -117,7 +117,7 @@ links = ''
 for i in range(10):
     y = i * 10 + 5
     links += ellipse(0, y, 3.5 if i % 2 else 2, 6, 'none', 0) + (f'<ellipse cx="0" cy="{y}" rx="{3.5 if i % 2 else 1.6}" ry="6" fill="none" stroke="{CHAIN}" stroke-width="2.6"/>')
-W('chain', (-6, 0, 12, 100), f'<line x1="0" y1="0" x2="0" y2="100" stroke="{O}" stroke-width="5" stroke-linecap="round"/>' + links.replace('fill="none" stroke="none"', 'fill="none" stroke="none"'))
+W('chain', (-6, -3, 12, 106), f'<line x1="0" y1="0" x2="0" y2="100" stroke="{O}" stroke-width="5" stroke-linecap="round"/>' + links.replace('fill="none" stroke="none"', 'fill="none" stroke="none"'))
 hook = tube('M0 0 L 0 10 Q 0 26 -10 24 Q -18 22 -16 14', 5, METAL, 2.5) + circle(0, 0, 4, METAL_D, 2)
 W('hook', (-24, -7, 34, 40), hook)
 W('hook_set', (-24, -7, 34, 40), hook)
@@ -132,7 +132,7 @@ for k in range(4):
     hd += g(rect(-7, -26, 14, 26, RED, 2.5, 6), f'rotate({a})')
 hd += circle(0, 0, 10, '#ff7a7a', 2.5) + circle(0, 0, 3.5, WHITE, 0)
 W('tap_handle', (-30, -30, 60, 60), hd)
-W('drip', (-5, -7, 10, 13), path('M0 -6 Q 4 0 4 2 A 4 4 0 0 1 -4 2 Q -4 0 0 -6 Z', WATER, 1.5))
+W('drip', (-5, -7, 10, 15), path('M0 -6 Q 4 0 4 2 A 4 4 0 0 1 -4 2 Q -4 0 0 -6 Z', WATER, 1.5))
 
 # ---------------------------------------------------------------- the gardener
 mb = rect(-22, -44, 18, 44, '#3d7fc4', 3, 4) + rect(4, -44, 18, 44, '#3d7fc4', 3, 4)
@@ -147,8 +147,8 @@ mh += path('M-14 -18 Q -4 -10 6 -18 Q 0 -12 -4 -12 Q -10 -12 -14 -18 Z', '#8a5a3
 mh += circle(-20, -20, 5, '#ff9c9c', 0, ' opacity="0.7"') + circle(18, -20, 5, '#ff9c9c', 0, ' opacity="0.7"')
 mh += ellipse(0, -52, 44, 9, '#f1cf6b', 3) + path('M-22 -52 Q -22 -84 0 -84 Q 22 -84 22 -52 Z', '#f1cf6b', 3) + rect(-22, -60, 44, 8, RED, 2, 2)
 W('man_head', (-48, -90, 96, 96), mh)
-W('man_arm', (-10, -8, 20, 68), rect(-7, -4, 14, 50, '#78c86a', 3, 6) + circle(0, 52, 8, SKIN, 2.5))
-W('nozzle_man', (-8, -6, 16, 30), rect(-5, 4, 10, 18, YELLOW, 2.5, 3) + rect(-6, 20, 12, 6, ORANGE, 2, 2))
+W('man_arm', (-10, -8, 20, 70), rect(-7, -4, 14, 50, '#78c86a', 3, 6) + circle(0, 52, 8, SKIN, 2.5))
+W('nozzle_man', (-8, -6, 16, 34), rect(-5, 4, 10, 18, YELLOW, 2.5, 3) + rect(-6, 20, 12, 6, ORANGE, 2, 2))
 spray = ''
 for i in range(3):
     spray += spath(f'M0 {i * 4} Q -50 {-30 + i * 6} -100 {55 + i * 8}', 4, WATER_L if i == 1 else WATER)
@@ -156,7 +156,7 @@ for x, y in [(-30, -6), (-60, 4), (-84, 30), (-104, 62), (-96, 70)]:
     spray += circle(x, y, 3.5, WATER, 1.2)
 W('spray', (-116, -26, 124, 104), spray)
 W('hose_man', (-100, -130, 110, 138), tube('M-92 -58 C -90 -10 -60 0 -40 0 C -10 0 0 -30 -20 -60 C -35 -85 -55 -105 -66 -116', 8, GREEN))
-W('hose_lift', (-30, -30, 80, 44), tube('M40 -26 C 34 0 10 6 -20 4', 8, GREEN))
+W('hose_lift', (-30, -34, 80, 48), tube('M40 -26 C 34 0 10 6 -20 4', 8, GREEN))
 W('nozzle', (-4, -7, 30, 14), rect(0, -5, 18, 10, YELLOW, 2.5, 3) + rect(16, -6, 7, 12, ORANGE, 2, 2))
 sb = ''
 for i in range(3):
@@ -199,7 +199,7 @@ W('window_ground', (120, 28, 600, 242), wg, lin('wsky', [(0, '#a8dcfb'), (1, '#e
 W('window_pit_closed', (-60, -18, 120, 36), ellipse(0, 0, 56, 14, STONE, 2.5))
 W('window_pit_open', (-60, -18, 120, 36), ellipse(0, 0, 56, 14, STONE, 2.5) + ellipse(0, 0, 44, 10, DARK, 0))
 wc = ellipse(0, 0, 46, 13, WOOD, 3) + spath('M-16 -12 L -16 12 M 16 -12 L 16 12', 2) + spath('M-7 -8 a 7 7 0 0 1 14 0', 3, METAL_D)
-W('window_cover', (-50, -18, 100, 32), wc)
+W('window_cover', (-50, -18, 100, 34), wc)
 ca = tube('M130 62 L 470 84', 18, YELLOW, 3) + circle(470, 84, 14, METAL, 3) + circle(470, 84, 4, O, 0)
 ca += ''.join(line(150 + i * 40, 63 + i * 2.6, 170 + i * 40, 73 + i * 2.6, 2) for i in range(8))
 W('crane_arm', (118, 44, 372, 60), ca)
@@ -210,7 +210,7 @@ ls = rect(-40, -96, 80, 192, '#2f5c58', 3, 16) + rect(-12, -72, 24, 144, '#1f3b3
 for n, y in [(3, -56), (2, 0), (1, 56)]:
     for k in range(n): ls += circle(31, y - (n - 1) * 5 + k * 10, 3.5, YELLOW, 0)
 W('lever_slot', (-44, -100, 88, 200), ls)
-W('lever_knob', (-30, -30, 60, 60), rect(-5, -4, 10, 20, METAL, 2, 3) + circle(0, -6, 24, RED, 3) + circle(-8, -14, 7, '#ff9d9d', 0))
+W('lever_knob', (-30, -33, 60, 63), rect(-5, -4, 10, 20, METAL, 2, 3) + circle(0, -6, 24, RED, 3) + circle(-8, -14, 7, '#ff9d9d', 0))
 W('go_base', (-66, -66, 132, 132), circle(0, 0, 62, '#2f5c58', 3))
 W('go_button', (-56, -56, 112, 112), circle(0, 0, 50, GREEN, 3) + circle(-16, -18, 14, '#a7e3a0', 0) + path('M-12 -22 L 24 0 L -12 22 Z', WHITE, 3))
 sl = ''
@@ -245,7 +245,7 @@ mouths = {1: spath('M-24 -22 Q 0 -4 24 -22', 3), 2: path('M-16 -20 Q 0 -8 16 -20
           3: path('M-20 -22 Q 0 4 20 -22 Z', '#c4505a', 2.5), 4: ellipse(0, -18, 8, 10, '#c4505a', 2.5),
           5: spath('M-20 -12 Q 0 -26 20 -12', 3)}
 for i, b in mouths.items(): W('frog_mouth%d' % i, (-28, -32, 56, 34), b)
-W('frog_hand', (-14, -6, 28, 52), rect(-6, -2, 12, 36, FG, 3, 6) + circle(-5, 38, 5, FG, 2) + circle(0, 41, 5, FG, 2) + circle(5, 38, 5, FG, 2))
+W('frog_hand', (-14, -6, 28, 54), rect(-6, -2, 12, 36, FG, 3, 6) + circle(-5, 38, 5, FG, 2) + circle(0, 41, 5, FG, 2) + circle(5, 38, 5, FG, 2))
 bub = circle(-50, 62, 6, WHITE, 2) + circle(-36, 42, 9, WHITE, 2) + ellipse(0, 0, 56, 44, WHITE, 3)
 bub += path('M0 -26 Q 18 0 18 8 A 18 18 0 0 1 -18 8 Q -18 0 0 -26 Z', WATER, 3) + circle(-6, 6, 5, WATER_L, 0)
 W('bubble', (-62, -48, 124, 120), bub)
@@ -260,7 +260,7 @@ for i, c in [(1, RED), (2, YELLOW), (3, PURPLE)]:
         b += circle(9 * math.cos(a), -58 + 9 * math.sin(a), 7, c, 2)
     b += circle(0, -58, 6, ORANGE if c != ORANGE else YELLOW, 2)
     b += path('M-22 -32 L 22 -32 L 16 0 L -16 0 Z', '#d9804a', 3) + rect(-25, -36, 50, 9, '#e89560', 2.5, 3)
-    W('pot%d' % i, (-28, -72, 56, 76), b)
+    W('pot%d' % i, (-28, -75, 56, 79), b)
 gn = path('M-18 0 L -20 -34 Q 0 -44 20 -34 L 18 0 Z', BLUE, 3) + circle(0, -44, 13, SKIN, 2.5) + path('M-14 -40 Q 0 -14 14 -40 Q 0 -34 -14 -40 Z', WHITE, 2.5)
 gn += path('M-15 -50 L 0 -84 L 15 -50 Z', RED, 3) + circle(-5, -47, 2, O, 0) + circle(5, -47, 2, O, 0) + circle(0, -42, 4, '#ff9c9c', 1.5)
 W('gnome', (-24, -88, 48, 92), gn)

@@ -51,7 +51,7 @@ def sun():
         b += L(f'M {f(48*math.cos(a))} {f(48*math.sin(a))} L {f(60*math.cos(a))} {f(60*math.sin(a))}', 5, ORANGE)
     b += C(0, 0, 40, YELLOW) + C(-18, 8, 6, CHEEK, 0) + C(18, 8, 6, CHEEK, 0) + eye(-12, -6) + eye(12, -6) + smile(0, 8, 10)
     svg(A, 'sun', (-64, -64, 128, 128), b)
-    svg(A, 'sun_blink', (-20, -12, 40, 12), C(-12, -6, 6.5, YELLOW, 0) + C(12, -6, 6.5, YELLOW, 0) +
+    svg(A, 'sun_blink', (-20, -14, 40, 16), C(-12, -6, 6.5, YELLOW, 0) + C(12, -6, 6.5, YELLOW, 0) +
         L('M -18 -6 Q -12 -2 -6 -6', 2.5) + L('M 6 -6 Q 12 -2 18 -6', 2.5))
 
 def waves():
@@ -96,8 +96,8 @@ def monkey():
     head += C(0, -30, 28, FUR) + Pth('M -20 -30 Q -20 -48 -6 -46 Q 0 -40 6 -46 Q 20 -48 20 -30 Q 22 -8 0 -6 Q -22 -8 -20 -30 Z', FUR_L, 2)
     head += eye(-8, -34, 4.5) + eye(8, -34, 4.5) + E(-3, -22, 1.8, 1.5, O, 0) + E(3, -22, 1.8, 1.5, O, 0) + smile(0, -17, 7)
     svg(A, 'monkey_head', (-45, -62, 90, 66), head)
-    svg(A, 'monkey_arm', (-8, -8, 16, 46), tube('M 0 0 L 0 30', 9, FUR) + C(0, 33, 6, FUR_L, 2))
-    svg(A, 'monkey_tail', (-40, -48, 46, 52), tube('M 0 0 Q -30 0 -30 -25 Q -30 -42 -16 -40', 5, FUR_D))
+    svg(A, 'monkey_arm', (-9, -9, 18, 51), tube('M 0 0 L 0 30', 9, FUR) + C(0, 33, 6, FUR_L, 2))
+    svg(A, 'monkey_tail', (-40, -48, 47, 55), tube('M 0 0 Q -30 0 -30 -25 Q -30 -42 -16 -40', 5, FUR_D))
     cl = E(0, 0, 20, 24, FUR) + C(0, -30, 20, FUR) + C(0, -28, 13, FUR_L, 0) + eye(-6, -32, 3.5) + eye(6, -32, 3.5) + smile(0, -22, 5)
     cl += tube('M -14 -8 L -24 -30', 7, FUR) + tube('M 14 -8 L 24 -30', 7, FUR) + tube('M -10 18 L -20 28', 7, FUR) + tube('M 10 18 L 20 28', 7, FUR)
     svg(A, 'monkey_climb', (-34, -54, 68, 90), cl)
@@ -116,7 +116,7 @@ def pot_art():
     pot = Pth('M -52 -86 Q -56 -36 -32 -28 L 32 -28 Q 56 -36 52 -86 Z', '#e07a4a')
     pot += tube('M -52 -74 Q -64 -72 -60 -62', 5, '#c2603a') + tube('M 52 -74 Q 64 -72 60 -62', 5, '#c2603a')
     pot += E(0, -86, 54, 8, '#c2603a') + E(0, -86, 46, 5, '#6b3a24', 0) + L('M -44 -60 Q 0 -50 44 -60', 2, '#c2603a')
-    svg(A, 'pot', (-66, -96, 132, 72), pot)
+    svg(A, 'pot', (-68, -97, 136, 74), pot)
     b = ''
     for x, h, fill in [(-40, 34, RED), (-22, 44, ORANGE), (0, 50, YELLOW), (22, 44, ORANGE), (40, 34, RED)]:
         b += Pth(f'M {x-12} -4 Q {x-15} {-h*0.55:.1f} {x} {-h} Q {x+15} {-h*0.55:.1f} {x+12} -4 Z', fill, 2)
@@ -126,16 +126,19 @@ def pot_art():
     svg(A, 'fire', (-68, -54, 136, 60), b)
     s = ''.join(C(x, y, 4, c, 1.5) for x, y, c in [(-24, 0, YELLOW), (-12, -3, ORANGE), (0, 0, YELLOW), (12, -3, RED), (24, 0, YELLOW), (-6, -6, ORANGE), (8, -6, YELLOW)])
     svg(A, 'seeds', (-30, -12, 60, 18), s)
-    svg(A, 'seeds_beak', (-8, -7, 16, 13), C(-3, 0, 3.5, YELLOW, 1.5) + C(3, -2, 3.5, ORANGE, 1.5) + C(1, 3, 3, RED, 1.5))
+    svg(A, 'seeds_beak', (-8, -7, 16, 15), C(-3, 0, 3.5, YELLOW, 1.5) + C(3, -2, 3.5, ORANGE, 1.5) + C(1, 3, 3, RED, 1.5))
     d = ''.join(Pth(f'M {x} {y} Q {x-5} {y+8} {x} {y+10} Q {x+5} {y+8} {x} {y} Z', '#7cc8f5', 1.5) for x, y in [(-22, -30), (-8, -40), (8, -38), (22, -28), (0, -22)])
     svg(A, 'drops', (-30, -44, 60, 36), d)
-    svg(A, 'smoke', (-40, -32, 80, 58), C(-16, 0, 18, '#eef0f4', 2) + C(12, -6, 22, '#f6f7fa', 2) + C(0, 10, 16, '#e4e7ee', 2))
+    svg(A, 'smoke', (-40, -32, 80, 61), C(-16, 0, 18, '#eef0f4', 2) + C(12, -6, 22, '#f6f7fa', 2) + C(0, 10, 16, '#e4e7ee', 2))
 
 def items():
     svg(A, 'band', (-26, -18, 52, 34), Pth('M -4 0 Q -24 -16 -22 2 Q -22 14 -4 4 Z', RED) + Pth('M 4 0 Q 24 -16 22 2 Q 22 14 4 4 Z', RED) +
         Pth('M -3 3 L -12 14 L -6 14 M 3 3 L 12 14', RED, 2.5) + C(0, 1, 6, '#ff8a8a'))
-    svg(A, 'feather', (-34, -14, 68, 26), Pth('M -31 3 Q -8 -13 29 -3 Q 5 10 -31 3 Z', BLUE) + Pth('M -31 3 Q -10 -4 29 -3 Q 8 4 -31 3 Z', '#8fd0ff', 0) +
-        L('M -31 3 Q 0 -1 29 -3', 2) + L('M -8 -5 L -3 1 M 5 -6 L 10 0 M -18 -1 L -13 2', 1.5, '#2f7fc0'))
+    # a big bright feather of the parrot's red, with a yellow tip: easy to spot on the sand
+    fv = Pth('M -40 8 Q -26 -22 10 -20 Q 34 -18 42 -6 Q 20 16 -40 8 Z', RED) + Pth('M 24 -18 Q 36 -15 42 -6 Q 34 2 26 4 Q 32 -6 24 -18 Z', YELLOW, 2)
+    fv += Pth('M -36 6 Q -18 -4 26 -8 Q 10 6 -36 6 Z', '#ff8a8a', 0)
+    fv += L('M -42 10 Q 0 -2 38 -8', 2.5) + L('M -14 -12 L -8 -2 M 2 -15 L 8 -5 M 14 -15 L 18 -6 M -24 -6 L -18 2', 1.5, '#b83a3a')
+    svg(A, 'feather', (-46, -26, 92, 42), fv)
     svg(A, 'coconut', (-21, -21, 42, 42), C(0, 0, 18, COCO_C) + E(-5, -6, 6, 4, '#a87240', 0) +
         C(-4, 6, 2.5, COCO_D, 0) + C(4, 6, 2.5, COCO_D, 0) + C(0, 11, 2.5, COCO_D, 0))
     b = Pth('M -36 -14 L 36 -14 L 28 18 L -28 18 Z', '#e2b36a') + L('M -33 -4 L 33 -4 M -30 7 L 30 7', 2, '#b8873e')
@@ -157,10 +160,10 @@ def snake():
     b = E(0, -12, 56, 14, SNAKE) + E(-6, -30, 42, 12, SNAKE) + E(4, -44, 26, 10, SNAKE)
     b += tube('M 24 -44 Q 36 -46 34 -52', 12, SNAKE) + L('M -40 -12 Q 0 -6 40 -12', 2, SNAKE_D) + L('M -30 -30 Q 0 -24 26 -30', 2, SNAKE_D)
     b += ''.join(C(x, y, 3.5, SNAKE_L, 0) for x, y in [(-30, -14), (-10, -12), (12, -14), (30, -12), (-20, -32), (4, -32), (-6, -46), (10, -44)])
-    svg(A, 'snake_coil', (-60, -60, 120, 64), b)
+    svg(A, 'snake_coil', (-60, -63, 120, 67), b)
     s = tube('M -64 -6 Q -44 -22 -24 -6 Q -4 10 16 -6 Q 36 -22 52 -10', 14, SNAKE)
     s += ''.join(C(x, y, 3, SNAKE_L, 0) for x, y in [(-50, -10), (-24, -6), (2, 0), (26, -10)])
-    svg(A, 'snake_slither', (-76, -24, 134, 34), s)
+    svg(A, 'snake_slither', (-76, -27, 140, 40), s)
     svg(A, 'snake_head', (-16, -16, 36, 30), E(2, 0, 16, 12, SNAKE) + eye(-2, -4, 3.5) + eye(8, -4, 3.5) + smile(6, 4, 5))
     svg(A, 'snake_tongue', (-1, -5, 18, 10), L('M 0 0 L 10 0 L 15 -3 M 10 0 L 15 3', 2, RED))
 
@@ -178,7 +181,7 @@ def crab():
     b += C(-11, -36, 2.5, O, 0) + C(13, -36, 2.5, O, 0) + smile(0, -10, 6)
     b += ''.join(L(f'M {s*18} -6 L {s*30} {y}', 2.5) for s in (-1, 1) for y in (0, 4))
     svg(A, 'crab_body', (-34, -44, 68, 50), b)
-    svg(A, 'crab_claw', (-6, -26, 22, 30), tube('M 0 0 L 6 -10', 5, RED) + Pth('M 2 -10 Q 0 -24 10 -24 Q 16 -18 10 -12 L 8 -16 Z', RED, 2.5))
+    svg(A, 'crab_claw', (-7, -27, 24, 35), tube('M 0 0 L 6 -10', 5, RED) + Pth('M 2 -10 Q 0 -24 10 -24 Q 16 -18 10 -12 L 8 -16 Z', RED, 2.5))
 
 def cover():  # a small flat picture, stretched over the stage by the finisher
     svg(A, 'cover', (0, 0, 44, 28), '<rect x="0" y="0" width="44" height="28" fill="#1e1420"/>')

@@ -43,8 +43,7 @@ def background():
     # the sea floor, with a soft mound on each side
     b += P('M 0 440 Q 80 418 170 430 Q 240 440 300 446 Q 420 456 540 444 Q 640 430 730 428 Q 800 428 840 436 L 840 530 L 0 530 Z',
            'url(#s)', 0)
-    b += P('M 0 440 Q 80 418 170 430 Q 240 440 300 446 Q 420 456 540 444 Q 640 430 730 428 Q 800 428 840 436', 'none', 0,
-           f' stroke="{SAND_D}" stroke-width="3" stroke-linecap="round"')
+    b += L('M 0 440 Q 80 418 170 430 Q 240 440 300 446 Q 420 456 540 444 Q 640 430 730 428 Q 800 428 840 436', 3, SAND_D)
     for x, y, r in [(60, 505, 6), (330, 500, 5), (372, 512, 4), (520, 515, 7), (612, 505, 4), (805, 512, 6), (150, 520, 4)]:
         b += E(x, y, r * 1.4, r, SAND_D, 0)
     # near weed at the edges (never where anything is tapped)
@@ -64,7 +63,7 @@ def school():
     b = ''
     for i, (x, y) in enumerate([(-50, -8), (-30, 6), (-12, -12), (6, 2), (24, -10), (40, 8), (-40, 16), (14, 18), (52, -4)]):
         b += P(f'M {x - 7} {y} Q {x} {y - 5} {x + 6} {y} Q {x} {y + 5} {x - 7} {y} Z M {x + 6} {y} L {x + 11} {y - 4} L {x + 11} {y + 4} Z', '#5aa4c0', 0, ' opacity="0.7"')
-    svg(A, 'school', (-62, -22, 124, 44), b)
+    svg(A, 'school', (-62, -22, 126, 44), b)
 
 
 # ---------------------------------------------------------------- the clam and the pearl
@@ -82,7 +81,7 @@ def clam():
         t += L(f'M 6 0 L {6 + 76 * math.cos(r_):.1f} {76 * math.sin(r_) * 0.45:.1f}', 1.8)
     t += E(40, -16, 12, 6, WHITE, 0, ' opacity="0.5"')
     svg(A, 'clam_top', (-3, -38, 92, 48), t)
-    p = C(0, 0, 11, '#fff8fb', 2.5) + C(-3.5, -4, 4, WHITE, 0) + P('M 3 7 Q 8 4 8 -1', 'none', 0, ' stroke="#f2c9dc" stroke-width="2.5" stroke-linecap="round"')
+    p = C(0, 0, 11, '#fff8fb', 2.5) + C(-3.5, -4, 4, WHITE, 0) + L('M 3 7 Q 8 4 8 -1', 2.5, '#f2c9dc')
     svg(A, 'pearl', (-14, -14, 28, 28), p)
     s = P(f'M 0 -12 Q 2 -2 12 0 Q 2 2 0 12 Q -2 2 -12 0 Q -2 -2 0 -12 Z', '#fff7b0', 1.5)
     svg(A, 'sparkle', (-14, -14, 28, 28), s)
@@ -99,8 +98,8 @@ def bottle():
     cr += C(-38, -30, 6, RED, 2) + C(10, -30, 6, RED, 2) + L('M -30 -20 L -36 -26 M 2 -20 L 8 -26', 2.5)
     cr += L('M -26 -8 L -32 -3 M -2 -8 L 4 -3', 2)
     svg(A, 'bottle_crab', (-46, -38, 64, 40), cr)
-    g = P(BOT, 'none', 3) + P('M -46 -42 Q -20 -46 12 -42', 'none', 0, f' stroke="{WHITE}" stroke-width="5" stroke-linecap="round" opacity="0.8"')
-    g += P('M -48 -12 Q -30 -6 -10 -8', 'none', 0, f' stroke="{WHITE}" stroke-width="3" stroke-linecap="round" opacity="0.6"')
+    g = P(BOT, 'none', 3) + L('M -46 -42 Q -20 -46 12 -42', 5, WHITE, ' opacity="0.8"')
+    g += L('M -48 -12 Q -30 -6 -10 -8', 3, WHITE, ' opacity="0.6"')
     svg(A, 'bottle_glass', (-60, -54, 118, 58), g)
     k = P('M 46 -33 L 70 -35 Q 76 -25 70 -15 L 46 -17 Z', '#b47a45') + L('M 56 -30 L 58 -20', 1.5)
     svg(A, 'bottle_cork', (43, -38, 37, 26), k)
@@ -109,7 +108,7 @@ def bottle():
 def stick():
     b = tube('M -54 4 Q -20 -4 10 0 Q 34 3 54 -4', 11, '#b47a45')
     b += tube('M 6 0 L 18 -16', 6, '#b47a45') + E(-30, 0, 3, 2, '#8a5a30', 0) + E(30, -1, 3, 2, '#8a5a30', 0)
-    svg(A, 'stick', (-62, -24, 124, 38), b)
+    svg(A, 'stick', (-64, -24, 128, 38), b)
 
 
 # ---------------------------------------------------------------- the coral, the crab
@@ -127,7 +126,7 @@ def coral():
     # the crab's shell at the left end
     b += P('M -92 0 Q -98 -26 -78 -34 Q -60 -38 -56 -20 Q -54 -6 -64 0 Z', '#ffd3a1')
     b += L('M -66 -4 Q -62 -18 -72 -24 Q -84 -24 -82 -12', 2)
-    svg(A, 'coral', (-100, -108, 192, 111), b)
+    svg(A, 'coral', (-100, -110, 192, 117), b)
     svg(A, 'coral_shadow', (-100, -14, 200, 28), E(0, 0, 96, 11, '#3f8fa8', 0, ' opacity="0.25"'))
 
 
@@ -146,7 +145,7 @@ def crab():
     # one claw: joint at (0, 0), the pincer up and out to the right
     cl = tube('M 0 0 Q 8 -6 12 -12', 6, '#ff6b4a', 2.5)
     cl += P('M 6 -12 Q 4 -30 18 -32 Q 28 -30 26 -20 L 18 -22 Q 22 -14 16 -10 Q 10 -8 6 -12 Z', '#ff6b4a', 2.5)
-    svg(A, 'crab_claw', (-4, -36, 34, 40), cl)
+    svg(A, 'crab_claw', (-7, -36, 37, 43), cl)
 
 
 def star():
@@ -229,7 +228,7 @@ def small():
         tu += L(f'M {x} -18 L {x + 6} 2', 1.5)
     tu += C(44, -6, 12, '#a8e0a0') + eyes(48, -9, 0.01, 2.6) + L('M 46 -1 Q 50 2 54 -1', 1.5)
     svg(A, 'turtle', (-41, -27, 100, 54), tu)
-    svg(A, 'turtle_flipper', (-6, -6, 40, 18), P('M 0 0 Q 18 -4 34 6 Q 18 12 0 6 Z', '#a8e0a0', 2.5))
+    svg(A, 'turtle_flipper', (-6, -6, 42, 18), P('M 0 0 Q 18 -4 34 6 Q 18 12 0 6 Z', '#a8e0a0', 2.5))
 
 
 if __name__ == '__main__':

@@ -50,8 +50,8 @@ def tunnel_bg():
     # the door's stone frame on the left
     s += path('M5,452 V300 Q5,240 65,240 Q125,240 125,300 V452 Z', '#cbb49b', 3)
     # the water main into the valve on the right, and up into the pipe on the wall
-    s += pipe_run('M850,350 H740') + pipe_run('M693,312 V50 H664')
-    s += valve_box(693, 350)
+    s += pipe_run('M850,350 H787') + pipe_run('M740,312 V50 H664')
+    s += valve_box(740, 350)
     # the pipe's mouth over the water
     s += pipe_run('M450,380 V392', 20) + path('M434,388 H466 L470,402 H430 Z', PIPE_D, 3)
     # the rod from the valve on the left up to the vent
@@ -118,7 +118,7 @@ def plant():
     s += path('M-34,-40 H34 L27,0 H-27 Z', '#ff9f43', 3) + rect(-38, -46, 76, 12, '#f08a2c', 3, 4)
     s += ellipse(-14, -22, 5, 8, '#ffc27e', 0)
     return s
-svg(A, 'plant', (-62, -132, 124, 136), plant())
+svg(A, 'plant', (-62, -136, 124, 140), plant())
 
 # ---------------------------------------------------------------- the vent, the door
 def vent_hole():
@@ -177,7 +177,7 @@ def drops():
         s += path(f'M{x},{y - r*1.7} Q{x + r},{y} {x},{y + r} Q{x - r},{y} {x},{y - r*1.7} Z', WATER_L, 2)
     return s
 svg(A, 'drops', (-32, -46, 64, 54), drops())
-svg(A, 'drop', (-9, -15, 18, 24), path('M0,-12 Q8,0 6,4 Q4,9 0,9 Q-4,9 -6,4 Q-8,0 0,-12 Z', WATER, 2.5) + ellipse(-2, 2, 1.5, 2.5, WHITE, 0))
+svg(A, 'drop', (-9, -15, 18, 26), path('M0,-12 Q8,0 6,4 Q4,9 0,9 Q-4,9 -6,4 Q-8,0 0,-12 Z', WATER, 2.5) + ellipse(-2, 2, 1.5, 2.5, WHITE, 0))
 svg(A, 'bubble', (-8, -8, 16, 16), circle(0, 0, 5, '#e6f7ff', 1.5, ' fill-opacity="0.6"') + circle(-1.5, -1.5, 1.3, WHITE, 0))
 svg(A, 'sparkle', (-16, -16, 32, 32), path('M0,-14 Q2,-2 14,0 Q2,2 0,14 Q-2,2 -14,0 Q-2,-2 0,-14 Z', '#fffbe0', 1.5))
 
@@ -190,7 +190,7 @@ def turtle_shell():
     s += ellipse(-18, -22, 7, 4, '#a6e3a6', 0)
     return s
 svg(A, 'turtle_shell', (-50, -38, 100, 62), turtle_shell())
-svg(A, 'turtle_flipper', (-14, -6, 28, 30), ellipse(0, 10, 9, 13, TSKIN, 2.5))
+svg(A, 'turtle_flipper', (-14, -6, 28, 32), ellipse(0, 10, 9, 13, TSKIN, 2.5))
 def turtle_head():
     s = path('M-6,4 Q-4,-14 12,-18 Q30,-20 32,-4 Q32,8 18,10 Q4,12 -6,4 Z', TSKIN, 3)
     s += circle(20, -8, 5, WHITE, 2) + circle(21.5, -8, 2.4, O, 0) + circle(22.3, -9, 0.9, WHITE, 0)
@@ -203,10 +203,17 @@ svg(A, 'turtle_jaw', (-4, -4, 38, 18), path('M8,6 Q20,12 31,2', 'none', 2.5))
 def tile():
     return rect(-28, -28, 56, 56, '#ffe9a8', 2.5, 10) + circle(-19, -19, 2.5, '#e2b85a', 0) + circle(19, 19, 2.5, '#e2b85a', 0)
 svg(A, 'tile', (-30, -30, 60, 60), tile())
-svg(A, 'pipe_corner', (-31, -31, 62, 62), tube('M-30,0 Q0,0 0,-30', 18, PIPE, 3, 'butt')
-    + '<path d="M-30,-5 Q-5,-5 -5,-30" fill="none" stroke="#a9d6f7" stroke-width="4"/>')
-svg(A, 'pipe_straight', (-31, -31, 62, 62), tube('M0,-30 V30', 18, PIPE, 3, 'butt')
-    + '<path d="M-4,-30 V30" fill="none" stroke="#a9d6f7" stroke-width="4"/>')
+# dry pieces are grey metal; once the pipe is whole the water shows inside them, blue with bubbles
+svg(A, 'pipe_corner', (-31, -31, 62, 62), tube('M-30,0 Q0,0 0,-30', 18, METAL, 3, 'butt')
+    + '<path d="M-30,-5 Q-5,-5 -5,-30" fill="none" stroke="#d3dce6" stroke-width="4"/>')
+svg(A, 'pipe_straight', (-31, -31, 62, 62), tube('M0,-30 V30', 18, METAL, 3, 'butt')
+    + '<path d="M-4,-30 V30" fill="none" stroke="#d3dce6" stroke-width="4"/>')
+svg(A, 'pipe_corner_water', (-30, -30, 60, 60), tube('M-30,0 Q0,0 0,-30', 12, PIPE, 0, 'butt')
+    + '<path d="M-30,-3 Q-3,-3 -3,-30" fill="none" stroke="#a9d6f7" stroke-width="3"/>'
+    + circle(-18, 1, 2.5, WHITE, 0) + circle(-3, -10, 2, WHITE, 0) + circle(1, -22, 2.5, WHITE, 0))
+svg(A, 'pipe_straight_water', (-30, -30, 60, 60), tube('M0,-30 V30', 12, PIPE, 0, 'butt')
+    + '<path d="M-3,-30 V30" fill="none" stroke="#a9d6f7" stroke-width="3"/>'
+    + circle(1, -18, 2.5, WHITE, 0) + circle(-1, 2, 2, WHITE, 0) + circle(1, 20, 2.5, WHITE, 0))
 
 # ---------------------------------------------------------------- the closing: outside, the giraffe
 def outside_bg():
@@ -242,8 +249,9 @@ def giraffe_neck():
     s = path('M-14,6 L-9,-150 H9 L14,6 Z', GIR, 3)
     for y in (-30, -70, -110):
         s += ellipse(0, y, 6, 9, GIR_D, 0)
-    s += stroke('M9,-148 L16,-140 L12,-120 L18,-110 L13,-90 L19,-80 L14,-60 L20,-50 L15,-30 L14,0', 4, '#c47a3a')
-    return s
+    # the mane grows out of the neck's back edge, drawn first so the neck's outline holds it on
+    mane = 'M6,-148 L16,-140 L8,-120 L18,-110 L9,-90 L19,-80 L10,-60 L20,-50 L11,-30 L20,-20 L11,-8 Z'
+    return path(mane, '#c47a3a', 2) + s
 svg(A, 'giraffe_neck', (-18, -154, 40, 164), giraffe_neck())
 def giraffe_head():
     s = line(-10, -22, -12, -40, 4) + line(8, -22, 10, -40, 4) + circle(-12, -41, 5, '#8a5a3a', 2) + circle(10, -41, 5, '#8a5a3a', 2)
@@ -277,7 +285,7 @@ def lantern():
     s += rect(-13, -46, 26, 40, '#fff1b0', 3, 5) + line(0, -46, 0, -6, 2) + rect(-16, -8, 32, 8, '#8a5a3a', 2.5, 3)
     return s
 svg(A, 'lantern', (-19, -65, 38, 68), lantern())
-svg(A, 'flame', (-8, -22, 16, 24), path('M0,-20 Q7,-8 5,-2 Q3,2 0,2 Q-3,2 -5,-2 Q-7,-8 0,-20 Z', ORANGE, 1.5) + ellipse(0, -4, 2, 4, YELLOW, 0))
+svg(A, 'flame', (-8, -22, 16, 26), path('M0,-20 Q7,-8 5,-2 Q3,2 0,2 Q-3,2 -5,-2 Q-7,-8 0,-20 Z', ORANGE, 1.5) + ellipse(0, -4, 2, 4, YELLOW, 0))
 def glow():
     s = ''
     for x, y, r in ((-30, 4, 4), (-12, 14, 3), (4, 2, 4.5), (22, 16, 3), (34, 6, 3.5)):
