@@ -11,9 +11,9 @@ emcmake cmake -S tools/web -B build-web/game -DCMAKE_BUILD_TYPE=Release \
 cmake --build build-web/game -j "$JOBS" 2>&1 | { grep -v -e '^\[ *[0-9]*%\]' -e '^g*make\[[0-9]*\]: ' || true; }
 cp tools/web/index.html tools/web/manifest.webmanifest build-web/site/
 mkdir -p build-web/site/icons && cp tools/web/icons/*.png build-web/site/icons/
-# the page fetches these gzipped (most of the assets are WAV, which nothing else here shrinks); the plain
-# files stay for a browser that cannot unpack. gzip gives the .gz its source's time: newer means relinked.
-for f in build-web/site/tinytrek.data build-web/site/tinytrek.wasm; do
+# the page fetches these gzipped, whatever the host does; the plain files stay for a browser that cannot
+# unpack. gzip gives the .gz its source's time: newer means relinked.
+for f in build-web/site/tinytrek.data build-web/site/tinytrek.wasm build-web/site/tinytrek.js; do
   [ -f "$f.gz" ] && [ ! "$f" -nt "$f.gz" ] || gzip -9 -n -k -f "$f"
 done
 # last: the offline worker names the build by a hash of every file above

@@ -11,7 +11,7 @@ const CACHE = 'tinytrek-' + BUILD;
 // the page fetches the gzipped code and assets where it can unpack them and the plain ones elsewhere:
 // the same test here, so only what the page will ask for is stored
 const gz = typeof DecompressionStream === 'function';
-const packed = (n) => /^tinytrek\.(data|wasm)(\.gz)?$/.test(n);
+const packed = (n) => /^tinytrek\.(data|wasm|js)(\.gz)?$/.test(n);
 const wanted = Object.keys(FILES).filter((n) => !packed(n) || n.endsWith('.gz') === gz);
 
 async function digest(buf) {

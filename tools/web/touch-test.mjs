@@ -151,10 +151,11 @@ async function openPage(browser, viewport, deviceScaleFactor = 1, locale = 'en-U
   return p;
 }
 
-// the assets and the code come gzipped, or plain to a browser that cannot unpack them
+// the assets, the code and the script come gzipped, or plain to a browser that cannot unpack them
 function fetchedAsGzip(p, gz = true) {
-  const want = gz ? ['tinytrek.data.gz', 'tinytrek.wasm.gz'] : ['tinytrek.data', 'tinytrek.wasm'];
-  const not = gz ? ['tinytrek.data', 'tinytrek.wasm'] : ['tinytrek.data.gz', 'tinytrek.wasm.gz'];
+  const plain = ['tinytrek.data', 'tinytrek.wasm', 'tinytrek.js'], packed = plain.map((n) => n + '.gz');
+  const want = gz ? packed : plain;
+  const not = gz ? plain : packed;
   const got = p.fetched.filter((n) => n.startsWith('tinytrek.'));
   if (!want.every((n) => got.includes(n)) || not.some((n) => got.includes(n)))
     throw new Error(`fetched ${got.join(', ')}, not ${want.join(' and ')}`);
