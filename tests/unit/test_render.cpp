@@ -229,7 +229,8 @@ TEST(Render, TurnedOnAnUprightPhoneTheStageKeepsItsShapeAndTouchesFollowIt) {
   struct Case { int w, h; bool turned; } cases[] = {{844, 390, false}, {390, 844, true}};
   float seen[2];
   for (int i = 0; i < 2; ++i) {
-    auto [w, h, turned] = cases[i];
+    const int w = cases[i].w, h = cases[i].h;  // plain names: a lambda may not capture a structured binding (clang)
+    const bool turned = cases[i].turned;
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Canvas c(scene(false, 600, 120, 0, 1, 1), 0xfffaf0e1u, w, h, turned);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
