@@ -299,7 +299,7 @@ void Art::buildMask(SDL_Surface* s) {
   float step = std::max(1.f, std::max(s->w / vw, s->h / vh));
   mw = std::max(1, int(s->w / step));
   mh = std::max(1, int(s->h / step));
-  mask.assign(size_t(mw) * mh, 0);
+  mask.assign(size_t(mw) * mh, false);
   SDL_LockSurface(s);
   for (int y = 0; y < mh; ++y) {
     auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + int(y * step) * s->pitch);
@@ -319,7 +319,7 @@ bool Art::contains(float lx, float ly) {
   if (mask.empty()) return true;
   int mx = std::clamp(int((lx - vx) / vw * mw), 0, mw - 1);
   int my = std::clamp(int((ly - vy) / vh * mh), 0, mh - 1);
-  return mask[size_t(my) * mw + mx] != 0;
+  return mask[size_t(my) * mw + mx];
 }
 
 // The four numbers of a viewBox (blanks or commas between), read by hand: a regular expression on a long

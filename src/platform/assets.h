@@ -49,7 +49,7 @@ struct Art {
   std::string data;                      // the SVG text
   std::string check();                   // reads the viewBox from data; why it cannot be drawn, or ""
   // hit mask at one cell per stage unit, made on first use
-  std::vector<unsigned char> mask;
+  std::vector<bool> mask;  // a bit a cell: a level holds hundreds of pictures
   int mw = 0, mh = 0;
   bool maskBuilt = false;
   bool contains(float lx, float ly);
