@@ -202,6 +202,10 @@ void Renderer::startPrewarm(const std::vector<std::string>& areas) {
   });
 }
 
+void Renderer::finishPrewarm() {
+  if (worker_.joinable()) worker_.join();
+}
+
 void Renderer::stopWorker() {
   workerStop_ = true;
   if (worker_.joinable()) worker_.join();
