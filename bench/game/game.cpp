@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -187,6 +188,42 @@ void BM_LevelLaunchCold(benchmark::State& state) { launch(state, false); }
 void BM_LevelLaunchWarm(benchmark::State& state) { launch(state, true); }
 BENCHMARK(BM_LevelLaunchCold)->DenseRange(1, 9)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_LevelLaunchWarm)->DenseRange(1, 9)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// A level's frames as a phone shows them after its launch (the street's through the story): the level's
+// pictures made, then 10 s of it, every frame ticked and drawn; the median, p99 and dearest frame. Which
+// level is the busiest by frame cost.
+void BM_LevelFrames(benchmark::State& state) {
+  const LevelInfo& l = levels()[size_t(state.range(0) - 1)];
+  if (!present(l)) return state.SkipWithError("not in this build");
+  std::vector<double> ms;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto g = std::make_unique<Game>(l.n);
+    std::string why;
+    g->sim->tap(button(l.n), why);
+    g->waitPrewarm();
+    if (!g->run("tap " + button(l.n) + "\nuntil scene == " + l.scene + " within 2000\nframes 1\n"))
+      return state.SkipWithError("the level did not open");
+    g->draw();
+    g->waitPrewarm();
+    state.ResumeTiming();
+    for (int f = 0; f < 10 * Engine::kFps; ++f) {
+      auto t0 = std::chrono::steady_clock::now();
+      g->sim->frames(1);
+      g->draw();
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.PauseTiming();
+    g.reset();
+    state.ResumeTiming();
+  }
+  std::sort(ms.begin(), ms.end());
+  state.SetLabel(l.area);
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["max_ms"] = ms.back();
+}
+BENCHMARK(BM_LevelFrames)->DenseRange(1, 9)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

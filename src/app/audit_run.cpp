@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "audit.h"
+#include "platform/render.h"
 #include "sim.h"
 
 namespace fs = std::filesystem;
@@ -24,6 +25,8 @@ const char* const kAreas[] = {"street", "garden", "tunnel", "sea", "island", "ca
 // The state after one more frame, with or without a tap at (x, y), played in a copy of this process
 // so that the game here stays as it was.
 bool hashAfter(Engine& e, bool tap, float x, float y, size_t& out) {
+  // the copy holds only this thread: the renderer's worker must not be caught mid-picture
+  if (e.renderer) e.renderer->finishPrewarm();
   int fd[2];
   if (pipe(fd) != 0) return false;
   pid_t pid = fork();

@@ -36,12 +36,19 @@ int main(int, char**) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  // the assets load while the window and its drawing context come up (the slow part on many GPUs)
+  // the assets load and are checked while the window and its drawing context come up (the slow part on
+  // many GPUs); what --check rejects never starts: a script that cannot find its child would strand the child
   Library lib;
+  std::vector<std::string> faults;
+  auto loadAndCheck = [&] {
+    lib.load({assetDir()});
+    faults = lib.errors();
+    for (auto& m : lib.checkScripts()) faults.push_back(m);
+  };
 #ifdef __EMSCRIPTEN__
-  lib.load({assetDir()});  // no threads in the browser build
+  loadAndCheck();  // no threads in the browser build
 #else
-  std::thread loader([&] { lib.load({assetDir()}); });
+  std::thread loader(loadAndCheck);
 #endif
   SDL_Window* win = SDL_CreateWindow("Tiny Trek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1260, 795,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -53,9 +60,6 @@ int main(int, char**) {
 #ifndef __EMSCRIPTEN__
   loader.join();
 #endif
-  // what --check rejects never starts: a script that cannot find its child would strand the child
-  std::vector<std::string> faults = lib.errors();
-  for (auto& m : lib.checkScripts()) faults.push_back(m);
   if (!faults.empty()) {
     std::string msg;
     for (auto& e : faults) {

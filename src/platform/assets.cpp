@@ -286,18 +286,35 @@ void Library::resolve() {
     }
     allFrames += uint64_t(s->frames);
     allPlaced += placed;
-    s->active.assign(s->frames + 1, {});
-    s->changes.assign(s->frames + 2, 0);
+    // one flat table: each frame's count from the spans' ends, then the pairs in layer order
+    const size_t n = size_t(s->frames) + 1;
+    s->changes.assign(n + 1, 0);
+    std::vector<int64_t> count(n + 1, 0);
+    auto shown = [](const Span& sp) { return sp.symbolName.empty() ? sp.art != nullptr : sp.symbol != nullptr; };
+    for (auto& layer : s->layers)
+      for (auto& sp : layer)
+        if (shown(sp)) {
+          ++count[size_t(sp.from)];
+          --count[size_t(sp.to) + 1];
+          s->changes[sp.from] = 1;
+          s->changes[sp.to + 1] = 1;
+        }
+    s->activeAt.assign(n + 1, 0);
+    s->maxChildren = 0;
+    int64_t on = 0;  // spans placed on frame f
+    for (size_t f = 0; f < n; ++f) {
+      on += count[f];
+      s->maxChildren = std::max(s->maxChildren, size_t(on));
+      s->activeAt[f + 1] = s->activeAt[f] + uint32_t(on);
+    }
+    s->placed.resize(s->activeAt[n]);
+    std::vector<uint32_t> at(s->activeAt.begin(), s->activeAt.end() - 1);
     for (size_t li = 0; li < s->layers.size(); ++li)
       for (size_t si = 0; si < s->layers[li].size(); ++si) {
         const Span& sp = s->layers[li][si];
-        if (sp.symbolName.empty() ? !sp.art : !sp.symbol) continue;
-        for (int f = sp.from; f <= sp.to; ++f) s->active[f].emplace_back(int(li), int(si));
-        s->changes[sp.from] = 1;
-        s->changes[sp.to + 1] = 1;
+        if (!shown(sp)) continue;
+        for (int f = sp.from; f <= sp.to; ++f) s->placed[at[size_t(f)]++] = {int(li), int(si)};
       }
-    s->maxChildren = 0;
-    for (auto& a : s->active) s->maxChildren = std::max(s->maxChildren, a.size());
   }
   if (pastBudget > 1) error("and " + std::to_string(pastBudget - 1) + " more symbols past the budget of frames, refused");
 }
@@ -341,7 +358,7 @@ bool Library::load(const std::vector<std::string>& folders) {
   ahead_ = std::make_shared<ReadAhead>(all, roots_, std::min(8u, std::thread::hardware_concurrency()));
   for (size_t r = 0; r < roots_.size(); ++r)
     for (auto& f : filesOf[r]) loadFile(roots_[r], f);
-  ahead_.reset();  // pictures no symbol uses are read again if the game asks for them
+  ahead_.reset();  // pictures and sounds no symbol uses are read again if the game asks for them
   resolve();
   checkFonts();
   return errors_.empty();

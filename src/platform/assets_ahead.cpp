@@ -47,6 +47,18 @@ ReadAhead::ReadAhead(const std::vector<std::string>& jsonFiles, const std::vecto
           if (at->readError.empty() && at->art->data.find("<svg") != std::string::npos) at->why = at->art->check();
         });
       }
+      for (auto& e : fs::directory_iterator(area.path() / "sounds", ae)) {
+        if (e.path().extension() != ".ogg") continue;
+        const std::string path = e.path().string();
+        if (sound_.count(path)) continue;
+        auto& a = sound_[path] = std::make_unique<SoundAhead>();
+        SoundAhead* at = a.get();
+        work.push_back([at, path] {
+          std::string data;
+          at->readError = readFile(path, data, kMaxSoundBytes);
+          if (at->readError.empty()) at->seconds = oggSeconds(data, &at->why);
+        });
+      }
     }
   }
   std::atomic<size_t> next{0};
@@ -76,6 +88,14 @@ std::unique_ptr<ArtAhead> ReadAhead::takeArt(const std::string& path) {
   if (it == art_.end()) return nullptr;
   auto a = std::move(it->second);
   art_.erase(it);
+  return a;
+}
+
+std::unique_ptr<SoundAhead> ReadAhead::takeSound(const std::string& path) {
+  auto it = sound_.find(path);
+  if (it == sound_.end()) return nullptr;
+  auto a = std::move(it->second);
+  sound_.erase(it);
   return a;
 }
 

@@ -247,7 +247,7 @@ inline void Clip::followSpan(int frame) {
 // Children placed on the timeline: one instance for the whole span, made afresh on coming back.
 void Clip::reconcile() {
   if (!sym_ || sym_->layers.empty()) return;
-  const auto& act = sym_->active[frame_];
+  const auto act = sym_->active(frame_);
   // remove timeline children whose span does not hold this frame
   if (!children_.empty()) {
     bool any = false;

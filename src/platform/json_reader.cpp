@@ -59,6 +59,11 @@ JsonNode::Members JsonNode::items() const {
   return {members_, members_ + n_};
 }
 
+std::span<const JsonMember> JsonNode::members() const {
+  if (t_ != Type::Object) return {};
+  return {members_, n_};
+}
+
 bool JsonDoc::fail(const char* what) {
   if (why_.empty()) why_ = std::string(what) + " at byte " + std::to_string(p_ - begin_);
   return false;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
   size_t size() const { return t_ == Type::Array || t_ == Type::Object ? n_ : t_ == Type::Null ? 0 : 1; }
 
   bool contains(std::string_view key) const { return find(key) != nullptr; }
+  // the member, or nullptr when there is none (or this is no object): one look for contains and []
+  const JsonNode* find(std::string_view key) const;
   // the member, or a null node when there is none (or this is no object)
   const JsonNode& operator[](std::string_view key) const;
   const JsonNode& operator[](size_t i) const;  // a list's item, or a null node
@@ -64,6 +67,8 @@ public:
     MemberIter end() const { return MemberIter(e); }
   };
   Members items() const;  // an object's members in key order (nothing for anything else)
+  // the same as they lie, names not copied
+  std::span<const JsonMember> members() const;
 
   std::string_view text() const { return t_ == Type::String ? std::string_view(s_, n_) : std::string_view(); }
   template <class T>
@@ -86,7 +91,6 @@ public:
 
 private:
   friend class JsonDoc;
-  const JsonNode* find(std::string_view key) const;
   Type t_ = Type::Null;
   bool b_ = false;
   uint32_t n_ = 0;

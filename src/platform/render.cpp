@@ -202,6 +202,10 @@ void Renderer::startPrewarm(const std::vector<std::string>& areas) {
   });
 }
 
+void Renderer::finishPrewarm() {
+  if (worker_.joinable()) worker_.join();
+}
+
 void Renderer::stopWorker() {
   workerStop_ = true;
   if (worker_.joinable()) worker_.join();
@@ -492,11 +496,13 @@ void Renderer::fill(float x, float y, float w, float h, unsigned rgba) {
 }
 
 // Looked for near the root only (its children and theirs: the covers a shell lays over everything), so
-// the search costs a few clips a frame, not a second walk of the whole tree.
+// the search costs a few clips a frame, not a second walk of the whole tree. Walked from the top down:
+// the first opaque picture over the whole stage is the cover, and what lies under it is never looked at
+// (nor rasterised to learn whether it is opaque).
 Clip* Renderer::findCover(Clip& root) {
   Clip* found = nullptr;
   std::function<void(Clip&, const Mat&, float, int)> walk = [&](Clip& c, const Mat& pm, float pa, int depth) {
-    if (!c.visible()) return;
+    if (found || !c.visible()) return;
     const float alpha = pa * c.alpha();
     if (alpha < 1.f) return;  // a faded cover shows what is under it, and so does all in it
     Mat m = pm * Mat::of(c.transform());
@@ -506,12 +512,12 @@ Clip* Renderer::findCover(Clip& root) {
       m.apply(a->vx, a->vy, x0, y0);
       m.apply(a->vx + a->vw, a->vy + a->vh, x1, y1);
       if (x0 > 0 || y0 > 0 || x1 < Engine::kStageW || y1 < Engine::kStageH) return;
-      // drawn anyway: its texture made now tells whether it is opaque
+      // above the cover, so drawn anyway: its texture made now tells whether it is opaque
       if (Tex* t = texture(a, magnification(m)); t && t->opaque) found = &c;
       return;
     }
     if (depth < 3)
-      for (auto& k : c.children()) walk(*k, m, alpha, depth + 1);
+      for (auto k = c.children().rbegin(); k != c.children().rend() && !found; ++k) walk(**k, m, alpha, depth + 1);
   };
   walk(root, Mat{}, 1, 0);
   return found;

@@ -59,6 +59,9 @@ public:
   // Bytes of the pictures rasterised now (width x height x 4), of one area or of all ("").
   size_t textureBytes(const std::string& area = "") const;
   bool prewarming() const { return worker_.joinable() && !workerDone_; }
+  // waits for the prewarm to finish and its thread to end (what it made is uploaded as usual): before the
+  // process is copied, as the copy has no such thread to wait for or to free a lock it holds
+  void finishPrewarm();
   // Drops textures not drawn since the last call (memory clearance).
   int dropUnused();
   size_t textureCount() const { return tex_.size(); }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "assets_ahead.h"
 #include "assets_io.h"
 #include "engine.h"
 
@@ -98,17 +99,24 @@ Sound* Library::loadSound(const std::string& name, const std::string& where) {
     return nullptr;
   }
   std::string path = findFile(soundFile, name);
-  std::string data;
   if (path.empty()) {
     error(where + ": sound \"" + name + "\" not found (" + soundFile(roots_.back(), name) + ")");
     return nullptr;
   }
-  if (std::string why = readFile(path, data, kMaxSoundBytes); !why.empty()) {
-    error(where + ": sound \"" + name + "\": " + why);
+  // read and timed ahead at the load's start, or here
+  std::unique_ptr<SoundAhead> got = ahead_ ? ahead_->takeSound(path) : nullptr;
+  if (!got) {
+    got = std::make_unique<SoundAhead>();
+    std::string data;
+    got->readError = readFile(path, data, kMaxSoundBytes);
+    if (got->readError.empty()) got->seconds = oggSeconds(data, &got->why);
+  }
+  if (!got->readError.empty()) {
+    error(where + ": sound \"" + name + "\": " + got->readError);
     return nullptr;
   }
-  std::string why;
-  double secs = oggSeconds(data, &why);
+  const std::string& why = got->why;
+  double secs = got->seconds;
   if (secs < 0) {
     error(where + ": sound \"" + name + "\": " + path + " " + why);
     return nullptr;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -75,8 +76,13 @@ struct Symbol {
   std::map<int, std::vector<std::string>> soundNames;
   HitShape hit;
   std::optional<TextSpec> text;
-  // active[frame] = (layer, span) pairs placed on that frame, bottom to top
-  std::vector<std::vector<std::pair<int, int>>> active;
+  // the (layer, span) pairs placed on a frame, bottom to top: frame f's are placed[activeAt[f]] up to
+  // placed[activeAt[f + 1]], one table for all frames (made once at load, read on every frame change)
+  std::vector<uint32_t> activeAt;
+  std::vector<std::pair<int, int>> placed;
+  std::span<const std::pair<int, int>> active(int frame) const {
+    return {placed.data() + activeAt[size_t(frame)], placed.data() + activeAt[size_t(frame) + 1]};
+  }
   size_t maxChildren = 0;  // the most spans placed on one frame
   int label(const std::string& name) const {
     auto it = labels.find(name);

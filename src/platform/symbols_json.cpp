@@ -41,15 +41,28 @@ struct Ctx {
   }
 };
 
-bool getInt(Ctx& c, const json& j, const char* key, const std::string& field, int& out, bool required) {
-  if (!j.contains(key)) {
-    if (required) c.fail(field + key, "missing");
+// A field's name for a message: a text, or a key's name made only when a message needs it (a span
+// may hold thousands of keys, and almost none of them is ever named)
+const std::string& fieldText(const std::string& field) { return field; }
+
+struct KeyField {
+  const std::string& keys;  // "layers[0][2].keys"
+  size_t i;
+  operator std::string() const { return keys + "[" + std::to_string(i) + "]."; }
+};
+std::string fieldText(const KeyField& field) { return field; }
+
+template <class Field>
+bool getInt(Ctx& c, const json& j, std::string_view key, const Field& field, int& out, bool required) {
+  const json* found = j.find(key);
+  if (!found) {
+    if (required) c.fail(fieldText(field) + std::string(key), "missing");
     return false;
   }
-  const json& v = j[key];
+  const json& v = *found;
   if (!v.is_number_integer() || (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(INT32_MAX)
                                                           : v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)) {
-    c.fail(field + key, "must be a whole number");
+    c.fail(fieldText(field) + std::string(key), "must be a whole number");
     return false;
   }
   out = int(v.get<int64_t>());
@@ -58,15 +71,17 @@ bool getInt(Ctx& c, const json& j, const char* key, const std::string& field, in
 
 // A number within lo..hi: a finite value far outside what any picture uses would still overflow the
 // renderer's arithmetic (a scale of 1e30 makes a NaN that becomes an int).
-bool getFloat(Ctx& c, const json& j, const char* key, const std::string& field, float& out, double lo, double hi) {
-  if (!j.contains(key)) return false;
-  if (!j[key].is_number()) {
-    c.fail(field + key, "must be a number");
+template <class Field>
+bool getFloat(Ctx& c, const json& j, std::string_view key, const Field& field, float& out, double lo, double hi) {
+  const json* found = j.find(key);
+  if (!found) return false;
+  if (!found->is_number()) {
+    c.fail(fieldText(field) + std::string(key), "must be a number");
     return false;
   }
-  double v = j[key].get<double>();
+  double v = found->get<double>();
   if (!(v >= lo && v <= hi)) {
-    c.fail(field + key, "must be " + num(lo) + ".." + num(hi));
+    c.fail(fieldText(field) + std::string(key), "must be " + num(lo) + ".." + num(hi));
     return false;
   }
   out = float(v);
@@ -91,23 +106,22 @@ void parseKeys(Ctx& c, const json& arr, Span& span, const std::string& field) {
   Key prev;
   prev.f = span.from;
   static const JsonNames known = {"f", "x", "y", "sx", "sy", "r", "a", "ease", "s"};
-  std::string kf;  // one buffer for every key's field name: a span may hold thousands of keys
   for (size_t i = 0; i < arr.size(); ++i) {
-    kf.assign(field).append("[").append(std::to_string(i)).append("].");
+    const KeyField kf{field, i};
     const json& k = arr[i];
     if (!k.is_object()) {
       c.fail(kf, "a key must be an object");
       continue;
     }
-    for (auto& [name, v] : k.items())
-      if (!known.count(name)) c.fail(kf + name, "unknown field");
+    for (auto& m : k.members())
+      if (!known.count(m.name())) c.fail(fieldText(kf) + std::string(m.name()), "unknown field");
     Key key = prev;
     key.ease = 0;
     if (!getInt(c, k, "f", kf, key.f, true)) continue;
     if (key.f < span.from || key.f > span.to)
-      c.fail(kf + "f", "key frame " + std::to_string(key.f) + " is outside its span " + std::to_string(span.from) +
+      c.fail(fieldText(kf) + "f", "key frame " + std::to_string(key.f) + " is outside its span " + std::to_string(span.from) +
                            ".." + std::to_string(span.to));
-    if (!span.keys.empty() && key.f <= span.keys.back().f) c.fail(kf + "f", "key frames must increase");
+    if (!span.keys.empty() && key.f <= span.keys.back().f) c.fail(fieldText(kf) + "f", "key frames must increase");
     getFloat(c, k, "x", kf, key.x, -kMaxPosition, kMaxPosition);
     getFloat(c, k, "y", kf, key.y, -kMaxPosition, kMaxPosition);
     float s;
@@ -117,7 +131,7 @@ void parseKeys(Ctx& c, const json& arr, Span& span, const std::string& field) {
     getFloat(c, k, "r", kf, key.r, -kMaxRotation, kMaxRotation);
     getFloat(c, k, "a", kf, key.a, -kMaxAlpha, kMaxAlpha);
     if (getInt(c, k, "ease", kf, key.ease, false) && (key.ease < -100 || key.ease > 100)) {
-      c.fail(kf + "ease", "must be -100..100 (percent)");
+      c.fail(fieldText(kf) + "ease", "must be -100..100 (percent)");
       key.ease = 0;
     }
     span.keys.push_back(key);

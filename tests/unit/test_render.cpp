@@ -119,20 +119,24 @@ TEST(Render, APictureDrawnFourTimesItsSizeStaysSharp) {
 
 TEST(Render, WhatAWholeStageCoverHidesIsNeitherRasterisedNorDrawn) {
   // fx/box under fx/bg (opaque, the whole stage): only the cover is made, and
-  // the frame is the cover; faded, turned or short of an edge, the cover shows
-  // what is under it, which is then made and drawn
+  // the frame is the cover, even when the box is blown up over the whole stage
+  // too (a menu's background under the dark cover); faded, turned or short of
+  // an edge, the cover shows what is under it, which is then made and drawn
   struct Case {
     const char *name;
     float a, r, x;
     size_t textures;
+    float boxScale = 1;
   };
   for (const Case &c :
        {Case{"a cover", 1, 0, 0, 1}, Case{"faded", 0.99f, 0, 0, 2},
         Case{"turned", 1, 1, 0, 2},
-        Case{"short of the left edge", 1, 0, 2, 2}}) {
+        Case{"short of the left edge", 1, 0, 2, 2},
+        Case{"over a picture as big as the stage", 1, 0, 0, 1, 20}}) {
     SCOPED_TRACE(c.name);
     World w(
-        R"({"symbols": {"TRoot": {"frames": 1, "layers": [[{"from": 1, "art": "fx/box", "keys": [{"f": 1, "x": 400, "y": 265}]}],
+        R"({"symbols": {"TRoot": {"frames": 1, "layers": [[{"from": 1, "art": "fx/box", "keys": [{"f": 1, "x": 400, "y": 265, "s": )" +
+        std::to_string(c.boxScale) + R"(}]}],
         [{"from": 1, "art": "fx/bg", "keys": [{"f": 1, "x": )" +
         std::to_string(c.x) + R"(, "r": )" + std::to_string(c.r) +
         R"(, "a": )" + std::to_string(c.a) + "}]}]]}}}");
