@@ -1,5 +1,6 @@
 // A slow phone: the browser build played in headless chromium with its CPU slowed 6x (the devtools'
-// own throttle), through the whole street by touch, then a while in the garden (the level it opens).
+// own throttle), through the whole street by touch, then a while in the garden (the level it opens) and in
+// the sea (the busiest level by frame cost).
 // Reports each stretch's frame costs and dropped frames (ticks that were not drawn), and whether the
 // street kept its targets (no frame dropped, frame cost p99 at most 20 ms). A measure, not a verdict on a
 // shared machine: it fails only when the play itself fails. Numbers to build-web/slow-phone.json.
@@ -158,6 +159,27 @@ try {
     await until('the garden', async () => (await state()).scene === 'Level2', 30000);
   });
   out.garden = await stretch('garden, 10 s of it', async () => page.waitForTimeout(10000));
+  // the sea, the busiest level by frame cost (bench_game's BM_LevelFrames): the save opened up to it in the
+  // page's own store, then the page again, which reads it as a phone's next start would
+  await page.evaluate(() => {
+    FS.writeFile('/libsdl/TinyTrek/tinytrek/tofli_v1_5.json', '{"levelCompleted":4}');
+    return new Promise((done) => FS.syncfs(false, done));
+  });
+  await page.reload();
+  await page.waitForSelector('#cover.tap #play', { state: 'visible', timeout: 60000 });
+  const again = await page.locator('#play').boundingBox();
+  await page.touchscreen.tap(again.x + again.width / 2, again.y + again.height / 2);
+  await until('the game starts again', async () => (await state()).frames > 0, 60000);
+  await until('the menu again', menuUp, 60000);
+  await until('Sea open', async () => (await clip('menu.btns.p4.pol.pic1')).frame === 1, 30000);
+  await touch('menu.btns.p4.pol');
+  await until('Sea selected', () => selected('menu.btns.p4'));
+  await page.waitForTimeout(1300);
+  out.seaLaunch = await stretch('sea, its launch', async () => {
+    await touch('menu.btns.p4.pol');
+    await until('the sea', async () => (await state()).scene === 'Level4', 30000);
+  });
+  out.sea = await stretch('sea, 10 s of it', async () => page.waitForTimeout(10000));
   if (errors.length) failed.push(errors.slice(0, 3).join(' | '));
 } catch (e) {
   failed.push(e.message);
