@@ -78,6 +78,20 @@ async function stretch(name, play) {
   return r;
 }
 
+// level N, open on the menu: selected, launched (one stretch) and played on its own for 10 s (another)
+async function level(n, name) {
+  const btn = `menu.btns.p${n}`;
+  await until(`${name} open`, async () => (await clip(`${btn}.pol.pic1`)).frame === 1, 30000);
+  await touch(`${btn}.pol`);
+  await until(`${name} selected`, () => selected(btn));
+  await page.waitForTimeout(1300);
+  out[`${name}Launch`] = await stretch(`${name}, its launch`, async () => {
+    await touch(`${btn}.pol`);
+    await until(`the ${name}`, async () => (await state()).scene === `Level${n}`, 30000);
+  });
+  out[name] = await stretch(`${name}, 10 s of it`, async () => page.waitForTimeout(10000));
+}
+
 const chromiumPath = (() => {
   for (const n of ['chromium', 'chromium-browser']) {
     try { return execFileSync('sh', ['-c', `command -v ${n}`]).toString().trim(); } catch {}
@@ -150,15 +164,7 @@ try {
   console.log(`the street's targets (no frame dropped, p99 <= ${P99_MS} ms): ${out.streetTargets}` +
               ` (${out.street.dropped} dropped, p99 ${out.street.costMs.p99} ms)`);
   // the garden, opened by the street: its launch and a while of it
-  await until('Garden open', async () => (await clip('menu.btns.p2.pol.pic1')).frame === 1, 30000);
-  await touch('menu.btns.p2.pol');
-  await until('Garden selected', () => selected('menu.btns.p2'));
-  await page.waitForTimeout(1300);
-  out.gardenLaunch = await stretch('garden, its launch', async () => {
-    await touch('menu.btns.p2.pol');
-    await until('the garden', async () => (await state()).scene === 'Level2', 30000);
-  });
-  out.garden = await stretch('garden, 10 s of it', async () => page.waitForTimeout(10000));
+  await level(2, 'garden');
   // the sea, the busiest level by frame cost (bench_game's BM_LevelFrames): the save opened up to it in the
   // page's own store, then the page again, which reads it as a phone's next start would
   await page.evaluate(() => {
@@ -171,15 +177,7 @@ try {
   await page.touchscreen.tap(again.x + again.width / 2, again.y + again.height / 2);
   await until('the game starts again', async () => (await state()).frames > 0, 60000);
   await until('the menu again', menuUp, 60000);
-  await until('Sea open', async () => (await clip('menu.btns.p4.pol.pic1')).frame === 1, 30000);
-  await touch('menu.btns.p4.pol');
-  await until('Sea selected', () => selected('menu.btns.p4'));
-  await page.waitForTimeout(1300);
-  out.seaLaunch = await stretch('sea, its launch', async () => {
-    await touch('menu.btns.p4.pol');
-    await until('the sea', async () => (await state()).scene === 'Level4', 30000);
-  });
-  out.sea = await stretch('sea, 10 s of it', async () => page.waitForTimeout(10000));
+  await level(4, 'sea');
   if (errors.length) failed.push(errors.slice(0, 3).join(' | '));
 } catch (e) {
   failed.push(e.message);
