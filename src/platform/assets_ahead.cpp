@@ -31,36 +31,35 @@ ReadAhead::ReadAhead(const std::vector<std::string>& jsonFiles, const std::vecto
       if (at->readError.empty()) at->parsed = at->doc.read(at->text, at->why);
     });
   }
-  for (auto& root : roots) {
-    std::error_code ec;
-    for (auto& area : fs::directory_iterator(root, ec)) {
-      std::error_code ae;
-      for (auto& e : fs::directory_iterator(area.path() / "art", ae)) {
-        if (e.path().extension() != ".svg") continue;
-        const std::string path = e.path().string();
-        if (art_.count(path)) continue;
-        auto& a = art_[path] = std::make_unique<ArtAhead>();
-        ArtAhead* at = a.get();
-        work.push_back([at, path] {
-          at->art = std::make_unique<Art>();
-          at->readError = readFile(path, at->art->data, kMaxSvgBytes);
-          if (at->readError.empty() && at->art->data.find("<svg") != std::string::npos) at->why = at->art->check();
-        });
-      }
-      for (auto& e : fs::directory_iterator(area.path() / "sounds", ae)) {
-        if (e.path().extension() != ".ogg") continue;
-        const std::string path = e.path().string();
-        if (sound_.count(path)) continue;
-        auto& a = sound_[path] = std::make_unique<SoundAhead>();
-        SoundAhead* at = a.get();
-        work.push_back([at, path] {
-          std::string data;
-          at->readError = readFile(path, data, kMaxSoundBytes);
-          if (at->readError.empty()) at->seconds = oggSeconds(data, &at->why);
-        });
+  // every file of one kind in the areas' folders, once, with the work that reads it
+  auto eachFile = [&roots](const char* folder, const char* ext, const std::function<void(const std::string&)>& fn) {
+    for (auto& root : roots) {
+      std::error_code ec;
+      for (auto& area : fs::directory_iterator(root, ec)) {
+        std::error_code ae;
+        for (auto& e : fs::directory_iterator(area.path() / folder, ae))
+          if (e.path().extension() == ext) fn(e.path().string());
       }
     }
-  }
+  };
+  eachFile("art", ".svg", [&](const std::string& path) {
+    if (art_.count(path)) return;
+    ArtAhead* at = (art_[path] = std::make_unique<ArtAhead>()).get();
+    work.push_back([at, path] {
+      at->art = std::make_unique<Art>();
+      at->readError = readFile(path, at->art->data, kMaxSvgBytes);
+      if (at->readError.empty() && at->art->data.find("<svg") != std::string::npos) at->why = at->art->check();
+    });
+  });
+  eachFile("sounds", ".ogg", [&](const std::string& path) {
+    if (sound_.count(path)) return;
+    SoundAhead* at = (sound_[path] = std::make_unique<SoundAhead>()).get();
+    work.push_back([at, path] {
+      std::string data;
+      at->readError = readFile(path, data, kMaxSoundBytes);
+      if (at->readError.empty()) at->seconds = oggSeconds(data, &at->why);
+    });
+  });
   std::atomic<size_t> next{0};
   auto run = [&] {
     for (size_t i; (i = next++) < work.size();) work[i]();
