@@ -32,6 +32,13 @@ struct Piece {
   }
 };
 
+// A stage point on any of the pieces (their stage boxes first: most points miss most pieces).
+bool onAny(const std::vector<Piece>& ps, float x, float y) {
+  for (auto& p : ps)
+    if (x >= p.wx0 && x <= p.wx1 && y >= p.wy0 && y <= p.wy1 && p.contains(x, y)) return true;
+  return false;
+}
+
 // What of `c` a finger can meet: the pictures and hit shapes that hit testing looks at (`tappable`),
 // or the pictures a child sees (everything drawn, whatever the mouse settings, not quite see-through).
 void pieces(const Clip& c, const Mat& pm, double alpha, bool tappable, std::vector<Piece>& out) {
@@ -90,13 +97,7 @@ double shareOnStage(const std::vector<Piece>& ps) {
   long in = 0, all = 0;
   for (float y = y0 + step / 2; y < y1; y += step)
     for (float x = x0 + step / 2; x < x1; x += step) {
-      bool hit = false;
-      for (auto& p : ps)
-        if (x >= p.wx0 && x <= p.wx1 && y >= p.wy0 && y <= p.wy1 && p.contains(x, y)) {
-          hit = true;
-          break;
-        }
-      if (!hit) continue;
+      if (!onAny(ps, x, y)) continue;
       ++all;
       if (x >= 0 && y >= 0 && x < Engine::kStageW && y < Engine::kStageH) ++in;
     }
@@ -173,13 +174,7 @@ std::vector<TargetRow> TargetAudit::audit(const std::string& state, bool locked,
     for (int j = 0; j < L.h; ++j)
       for (int i = 0; i < L.w; ++i) {
         float x = (L.x0 + i) * kStep + kStep / 2.f, y = (L.y0 + j) * kStep + kStep / 2.f;
-        bool in = false;
-        for (auto& p : own)
-          if (x >= p.wx0 && x <= p.wx1 && y >= p.wy0 && y <= p.wy1 && p.contains(x, y)) {
-            in = true;
-            break;
-          }
-        if (!in) continue;
+        if (!onAny(own, x, y)) continue;
         size_t k = size_t(L.y0 + j) * kCols + (L.x0 + i);
         if (!asked[k]) target[k] = e_.hitTest(x, y).target, asked[k] = 1;
         bool r = false;

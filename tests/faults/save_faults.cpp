@@ -77,22 +77,26 @@ int opened(const char* path, int fd) {
 
 extern "C" {
 
+static int openAs(const char* real, const char* path, int flags, va_list ap) {
+  mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(ap, mode_t) : 0;
+  if (fire(match("open", path))) return -1;
+  return opened(path, next<int (*)(const char*, int, ...)>(real)(path, flags, mode));
+}
+
 int open(const char* path, int flags, ...) {
   va_list ap;
   va_start(ap, flags);
-  mode_t mode = va_arg(ap, mode_t);
+  int fd = openAs("open", path, flags, ap);
   va_end(ap);
-  if (fire(match("open", path))) return -1;
-  return opened(path, next<int (*)(const char*, int, ...)>("open")(path, flags, mode));
+  return fd;
 }
 
 int open64(const char* path, int flags, ...) {
   va_list ap;
   va_start(ap, flags);
-  mode_t mode = va_arg(ap, mode_t);
+  int fd = openAs("open64", path, flags, ap);
   va_end(ap);
-  if (fire(match("open", path))) return -1;
-  return opened(path, next<int (*)(const char*, int, ...)>("open64")(path, flags, mode));
+  return fd;
 }
 
 ssize_t read(int fd, void* buf, size_t n) {
