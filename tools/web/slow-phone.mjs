@@ -10,6 +10,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { driver } from './drive.mjs';
 import { serve } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -24,21 +25,8 @@ const P99_MS = 20;
 const siteAt = process.argv.indexOf('--site');
 
 let page;
-const game = (fn, ...args) => page.evaluate(([f, a]) => window.tinytrek[f](...a), [fn, args]);
-const state = () => game('state');
-const clip = (p) => game('clip', p);
-const field = (p, n) => game('field', p, n);
-
-async function until(what, pred, ms = 20000) {
-  const end = Date.now() + ms;
-  let last;
-  while (Date.now() < end) {
-    last = await pred().catch((e) => e.message);
-    if (last === true) return;
-    await page.waitForTimeout(50);
-  }
-  throw new Error(`${what}: not within ${ms} ms (last: ${JSON.stringify(last)})`);
-}
+const { state, clip, field, until: untilEvery } = driver(() => page);
+const until = (what, pred, ms = 20000) => untilEvery(what, pred, ms, 50);
 
 async function touch(p) {
   const c = await clip(p);

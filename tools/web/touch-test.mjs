@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { driver } from './drive.mjs';
 import { serve } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -40,21 +41,7 @@ async function step(name, fn) {
   await page.screenshot({ path: file }).catch(() => {});
 }
 
-const game = (fn, ...args) => page.evaluate(([f, a]) => window.tinytrek[f](...a), [fn, args]);
-const state = () => game('state');
-const clip = (p) => game('clip', p);
-const field = (p, n) => game('field', p, n);
-
-async function until(what, pred, ms = 10000) {
-  const end = Date.now() + ms;
-  let last;
-  while (Date.now() < end) {
-    last = await pred().catch((e) => e.message);
-    if (last === true) return;
-    await new Promise((r) => setTimeout(r, 40));
-  }
-  throw new Error(`${what}: not within ${ms} ms (last: ${JSON.stringify(last)})`);
-}
+const { game, state, clip, field, until } = driver(() => page);
 
 // Where a stage point lies on the page: stage units scaled to the stretched canvas; turned (an upright
 // phone), as a sideways-locked app shows it: the stage's top along the right edge, its left at the top.
